@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the build tools that loopsurf needs when they are missing
+# (Debian: cmake, g++, make, GoogleTest). Does nothing when all are present.
+set -euo pipefail
+
+needed=(cmake g++ make libgtest-dev)
+missing=()
+for pkg in "${needed[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$pkg")
+    fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    sudo_cmd=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo_cmd="sudo"
+    fi
+    echo "Installing: ${missing[*]}"
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+fi
