@@ -1,6 +1,16 @@
-// Entry point of loopsurf.
+// Entry point of loopsurf: reads the command line and takes the
+// single-structure or the trajectory road.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 
-int main() {
-    return 0;
+#include <iostream>
+
+int main(int argc, char** argv) {
+    RunSettings s;
+    if (ParseCommandLine(argc, argv, std::cout, std::cerr, s) != 1) {
+        return 0;
+    }
+    if (s.traj == 0) {
+        return RunSingleStructure(argv[1], s);
+    }
+    return RunTrajectory(argv[1], s);
 }

@@ -1,0 +1,362 @@
+// The analysis of one structure or frame and its report, and the smoothed
+// run that repeats the analysis on smoothed copies of the chain.
+#include "intersections_zOrient_Varen130715.h"
+#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "surface.h"
+
+#include <iostream>
+
+namespace {
+
+// Number of middle points of the initial triangulation.
+constexpr int kMiddlePoints = 6;
+
+// Everything one analysis of a loop produces.
+struct LoopAnalysis {
+    std::vector<ChainAtom> tail1;
+    std::vector<ChainAtom> tail2;
+    std::vector<PointR3> VP;
+    std::vector<Triangle> VT;
+    int endbridge = 0;
+    unsigned int N = 0;
+    int orient = 0;
+    std::vector<Intersection> vi1;
+    std::vector<Intersection> vi2;
+    std::vector<Intersection> vi1R;
+    std::vector<Intersection> vi2R;
+    int inters1 = 0;
+    int inters2 = 0;
+    int d1 = 0;
+    int d2 = 0;
+    std::string cl;
+};
+
+// Settings that steer one analysis.
+struct AnalysisSettings {
+    int begin;
+    int end;
+    int control_dist;
+    int traj;
+    int sframe;
+    unsigned int m;
+    int option;
+    bool check_lenghts_edges;
+    double min_lenght;
+    double max_lenght;
+    int uMIN_AMINO_DIST;
+    int uMIN_AMINO_DIST_FROM_BRIDGE;
+    int uMIN_AMINO_DIST_FROM_TAIL;
+};
+
+// Area-decrease threshold of the minimisation: coarse when the run or the
+// single structure asks for the coarse trajectory precision, detailed for the
+// detailed one, otherwise the single-structure value.
+double ChooseThreshold(int traj, int sframe) {
+    if (traj == 1 || sframe == 1) {
+        return CHANGE1_TRAJ;
+    }
+    if (traj == 2 || sframe == 2) {
+        return CHANGE1_TRAJ_DET;
+    }
+    return CHANGE1;
+}
+
+std::vector<Intersection> KeptCrossings(const std::vector<Intersection>& vi) {
+    std::vector<Intersection> kept;
+    for (const Intersection& x : vi) {
+        if (x.reduced == 0) {
+            kept.push_back(x);
+        }
+    }
+    return kept;
+}
+
+// Builds the loop polygon and the tails, spans and minimises the surface,
+// orients it, finds and prunes the crossings of both tails and classifies
+// them. Returns -1 (after ERROR(7) unless the polygon builder has printed its
+// own message) when the loop polygon has fewer than three points.
+int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, LoopAnalysis& a) {
+    int error = 0;
+    a.VP = CreatePolygonAndTails(chain, a.tail1, a.tail2, s.begin, s.end, s.control_dist, error);
+    if (a.VP.size() <= 2) {
+        if (error != 1) {
+            std::cout << "ERROR(7): There are less than 3 points in the loop => no aim for "
+                         "triangulation. The end.\n";
+        }
+        return -1;
+    }
+    a.endbridge = MakePolygonDense(a.VP, s.max_lenght);
+    a.N = static_cast<unsigned int>(a.VP.size());
+    Initialize_DiffMiddle(a.VP, a.VT, a.N, s.m, kMiddlePoints);
+    const double change = ChooseThreshold(s.traj, s.sframe);
+    MinimalizeSurface(a.VP, a.VT, static_cast<int>(a.N), s.option, change, change,
+                      s.check_lenghts_edges, s.min_lenght, s.max_lenght);
+    a.orient = AddOrientation(a.VT);
+
+    a.inters1 = IntersectLoop_forBari(a.VP, a.VT, a.tail1, a.vi1);
+    a.inters2 = IntersectLoop_forBari(a.VP, a.VT, a.tail2, a.vi2);
+    const int firstId = chain.front().id;
+    const int lastId = chain.back().id;
+    a.d1 = DeleteCloseIntersections(a.VP, a.VT, a.vi1, s.begin, s.end, firstId, lastId,
+                                    s.uMIN_AMINO_DIST, s.uMIN_AMINO_DIST_FROM_BRIDGE,
+                                    s.uMIN_AMINO_DIST_FROM_TAIL);
+    // Tail 2 is pruned from its free chain end towards the bridge, like tail 1.
+    Reverse(a.vi2);
+    a.d2 = DeleteCloseIntersections(a.VP, a.VT, a.vi2, s.begin, s.end, firstId, lastId,
+                                    s.uMIN_AMINO_DIST, s.uMIN_AMINO_DIST_FROM_BRIDGE,
+                                    s.uMIN_AMINO_DIST_FROM_TAIL);
+    Reverse(a.vi2);
+    a.vi1R = KeptCrossings(a.vi1);
+    a.vi2R = KeptCrossings(a.vi2);
+    a.cl = GiveClassification(a.vi1R, a.vi2R, a.orient);
+    return 0;
+}
+
+// Where the crossing token lists of a report go: standard output only, or
+// the stream choice of the trajectory run (outf not 0: file).
+struct TokenTarget {
+    bool stdoutOnly;
+    int outf;
+    std::ostream* file;
+};
+
+void Tokens(const TokenTarget& t, const std::vector<Intersection>& vi, int orient,
+            int reducedAlso, const char* sp) {
+    if (t.stdoutOnly) {
+        WriteIntersectionsSTDOUT(vi, orient, reducedAlso, sp);
+    } else {
+        WriteIntersections(vi, orient, reducedAlso, t.outf, *t.file, sp);
+    }
+}
+
+// Numbers printed at the end of a line: area and perimeter on standard
+// output, radius of gyration in the trajectory table.
+struct LineNumbers {
+    double MA1;
+    double length;
+    double Rg;
+};
+
+void PieceA(std::ostream& o, const std::string& protein, int begin, int end) {
+    o << protein << " " << begin << " " << end << " XX ";
+}
+
+void PieceB(std::ostream& o, const LoopAnalysis& a) {
+    o << a.inters1 << " " << a.inters2 << " " << a.orient << " ";
+}
+
+void PieceD(std::ostream& o, const LoopAnalysis& a, bool table) {
+    o << "XX " << a.inters1 - a.d1 << " " << a.inters2 - a.d2 << " ";
+    if (!table) {
+        o << a.orient << " ";
+    }
+}
+
+void PieceE(const TokenTarget& t, const LoopAnalysis& a) {
+    Tokens(t, a.vi1, a.orient, 0, "X");
+    Tokens(t, a.vi2, a.orient, 0, "X");
+}
+
+void PieceF(std::ostream& o, const LoopAnalysis& a, bool table, const LineNumbers& n) {
+    o << "XX " << a.cl << " XX ";
+    if (table) {
+        o << n.Rg;
+    } else {
+        o << n.MA1 << " " << n.length;
+    }
+    o << std::endl;
+}
+
+// Pieces (b) to (f) of a full report line; o receives the pieces that are
+// not token lists, table selects the trajectory-table variant.
+void FullLineTail(std::ostream& o, bool table, const TokenTarget& t, const LoopAnalysis& a,
+                  const LineNumbers& n) {
+    PieceB(o, a);
+    Tokens(t, a.vi1, a.orient, 1, "X");
+    Tokens(t, a.vi2, a.orient, 1, "X");
+    PieceD(o, a, table);
+    PieceE(t, a);
+    PieceF(o, a, table, n);
+}
+
+// The "R " line: all crossings with the pruned ones marked. Tail 2's pairs
+// were marked in reversed order, so 2 and 3 are exchanged to keep each span
+// opening before the member written first.
+void RLine(const std::string& protein, int begin, int end, const TokenTarget& t,
+           const LoopAnalysis& a, const LineNumbers& n) {
+    std::cout << "R ";
+    PieceA(std::cout, protein, begin, end);
+    PieceB(std::cout, a);
+    Tokens(t, a.vi1, a.orient, 2, "X");
+    std::vector<Intersection> swapped = a.vi2;
+    for (Intersection& x : swapped) {
+        if (x.reduced == 2) {
+            x.reduced = 3;
+        } else if (x.reduced == 3) {
+            x.reduced = 2;
+        }
+    }
+    Tokens(t, swapped, a.orient, 2, "X");
+    PieceD(std::cout, a, false);
+    PieceE(t, a);
+    PieceF(std::cout, a, false, n);
+}
+
+// The short line of forms 2 and 4.
+void ShortLine(std::ostream& o, bool table, const TokenTarget& t, const LoopAnalysis& a) {
+    o << a.inters1 - a.d1 << " " << a.inters2 - a.d2 << " ";
+    Tokens(t, a.vi1, a.orient, 0, "|");
+    Tokens(t, a.vi2, a.orient, 0, "|");
+    if (table) {
+        o << "| " << a.cl << std::endl;
+    } else {
+        o << "| \t" << a.cl << std::endl;
+        o << std::endl;
+    }
+}
+
+void EmptyLine() {
+    std::cout << std::endl;
+}
+
+}  // namespace
+
+int Reverse(std::vector<Intersection>& vi) {
+    std::vector<Intersection> r(vi.rbegin(), vi.rend());
+    vi.swap(r);
+    return 0;
+}
+
+int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
+                     std::string protein, char ch, int output, int traj, int sframe,
+                     std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
+                     double min_lenght, double max_lenght, int uMIN_AMINO_DIST,
+                     int uMIN_AMINO_DIST_FROM_BRIDGE, int uMIN_AMINO_DIST_FROM_TAIL,
+                     int print_acids, int files, std::string& cl) {
+    (void)ch;     // handed to the picture files, which this build does not write
+    (void)files;  // picture and analysis files are not written by this build
+    const double Rg = RadiusGiration(allchain);
+    const AnalysisSettings s{begin,
+                             end,
+                             control_dist,
+                             traj,
+                             sframe,
+                             m,
+                             option,
+                             check_lenghts_edges,
+                             min_lenght,
+                             max_lenght,
+                             uMIN_AMINO_DIST,
+                             uMIN_AMINO_DIST_FROM_BRIDGE,
+                             uMIN_AMINO_DIST_FROM_TAIL};
+    LoopAnalysis a;
+    if (AnalyseLoop(allchain, s, a) < 0) {
+        return -1;
+    }
+    cl = a.cl;
+
+    const LineNumbers n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N)), Rg};
+    const bool table = traj != 0;
+    std::ostream& o = table ? f_traj : std::cout;
+    const TokenTarget t{false, traj, &f_traj};
+    switch (output) {
+    case 0:
+        PieceA(std::cout, protein, begin, end);
+        FullLineTail(o, table, t, a, n);
+        break;
+    case 1:
+        std::cout << "N ";
+        PieceA(std::cout, protein, begin, end);
+        FullLineTail(o, table, t, a, n);
+        RLine(protein, begin, end, t, a, n);
+        break;
+    case 3:
+        FullLineTail(o, table, t, a, n);
+        break;
+    case 2:
+    case 4:
+        ShortLine(o, table, t, a);
+        break;
+    default:
+        break;
+    }
+    if (!table && output != 2 && output != 4) {
+        EmptyLine();
+    }
+
+    if (print_acids != 0) {
+        FindNeighAcids(allchain, a.vi1);
+        FindNeighAcids(allchain, a.vi2);
+        std::cout << "Neighbours for crossings:\n";
+        WriteNeighbours(a.vi1);
+        WriteNeighbours(a.vi2);
+    }
+    return 0;
+}
+
+int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
+                                   int control_dist, std::string protein, char ch, int output,
+                                   int traj, int sframe, unsigned int m, int option,
+                                   bool check_lenghts_edges, double min_lenght, double max_lenght,
+                                   int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
+                                   int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files,
+                                   const std::string& cl, int num_smoothing) {
+    (void)control_dist;  // a smoothed chain is never rejected for its bridge length
+    (void)print_acids;   // neighbour lists are printed for the unsmoothed run only
+    (void)ch;
+    (void)files;
+    // The bridge length is not tested on a smoothed chain.
+    const AnalysisSettings s{begin,
+                             end,
+                             0,
+                             traj,
+                             sframe,
+                             m,
+                             option,
+                             check_lenghts_edges,
+                             min_lenght,
+                             max_lenght,
+                             uMIN_AMINO_DIST,
+                             uMIN_AMINO_DIST_FROM_BRIDGE,
+                             uMIN_AMINO_DIST_FROM_TAIL};
+    int k = (num_smoothing >= 1 && num_smoothing <= 100) ? num_smoothing : 16;
+    std::string newcl = "OwsiANKA";  // equals no classification
+    LoopAnalysis a;
+    while (newcl != cl) {
+        if (k == 1) {
+            return 0;
+        }
+        std::vector<ChainAtom> allchainCopy = allchain;
+        SmoothChain(allchainCopy, k);
+        a = LoopAnalysis{};
+        if (AnalyseLoop(allchainCopy, s, a) < 0) {
+            return -1;
+        }
+        newcl = a.cl;
+        k = k / 2;
+    }
+
+    const LineNumbers n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N)), 0.0};
+    const TokenTarget t{true, 0, &std::cout};
+    switch (output) {
+    case 0:
+        std::cout << "SMOOTH_";
+        PieceA(std::cout, protein, begin, end);
+        FullLineTail(std::cout, false, t, a, n);
+        break;
+    case 1:
+        std::cout << "N SMOOTH_";
+        PieceA(std::cout, protein, begin, end);
+        FullLineTail(std::cout, false, t, a, n);
+        break;
+    case 3:
+        FullLineTail(std::cout, false, t, a, n);
+        break;
+    default:
+        break;
+    }
+    if (traj == 0) {
+        EmptyLine();
+    }
+    return 2 * k;
+}

@@ -1,0 +1,142 @@
+// The two roads of a run: one structure with its report on standard output,
+// or a trajectory with one table line per analysed frame.
+#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+void PrintCannotOpen(const std::string& file) {
+    std::cout << "ERROR(0): We couldn't open the file: " << file << ". The end.\n";
+}
+
+int AnalyseFrame(const std::vector<ChainAtom>& chain, const RunSettings& s, std::ostream& report,
+                 std::string& cl) {
+    return ObrobJednaKlatke(chain, s.begin, s.end, s.control_dist, s.protein, s.ch, s.output,
+                            s.traj, s.sframe, report, s.m, s.option, s.check_lenghts_edges,
+                            s.min_lenght, s.max_lenght, s.uMIN_AMINO_DIST,
+                            s.uMIN_AMINO_DIST_FROM_BRIDGE, s.uMIN_AMINO_DIST_FROM_TAIL,
+                            s.print_acids, s.files, cl);
+}
+
+// The header lines of the trajectory table that follow the chain ids; they
+// describe the settings of the run.
+void WriteTableSettings(std::ostream& f, const RunSettings& s) {
+    f << "#More detailed algorithm: " << (s.traj == 1 ? "False" : "True") << std::endl;
+    f << "#More detailed output: " << (s.trajout != 0 ? "True" : "False") << std::endl;
+    f << "#Checked distances in the chain: " << (s.control_dist != 0 ? "True" : "False")
+      << std::endl;
+    f << "#Minimal distance between crossings (not to be reduced): " << s.uMIN_AMINO_DIST
+      << std::endl;
+    f << "#Minimal distance between crossing and tail end (not to be reduced): "
+      << s.uMIN_AMINO_DIST_FROM_TAIL << std::endl;
+    f << "#Minimal distance between crossing and loop (not to be reduced): "
+      << s.uMIN_AMINO_DIST_FROM_BRIDGE << std::endl;
+}
+
+}  // namespace
+
+int RunSingleStructure(const std::string& file, const RunSettings& s) {
+    bool unable = false;
+    const std::vector<ChainAtom> allchain = ChainRead(file, unable);
+    if (unable) {
+        PrintCannotOpen(file);
+        return 0;
+    }
+    if (allchain.empty()) {
+        std::cout << "ERROR(4): Empty file " << file
+                  << " or two identical atoms in the chain. The end.\n";
+        return 0;
+    }
+    if (ChainControl(allchain, s.control_dist) < 0) {
+        return -1;
+    }
+    std::string cl;
+    {
+        // The pipeline needs a report stream; a single structure reports on
+        // standard output, so this file stays empty.
+        std::ofstream dummy("niewaznypliczek.txt");
+        if (AnalyseFrame(allchain, s, dummy, cl) < 0) {
+            return -1;
+        }
+    }
+    if (s.smooth > 0 || s.smoothing_number > 0) {
+        const int r = CalculateSmoothChainAndSurface(
+            allchain, s.begin, s.end, s.control_dist, s.protein, s.ch, s.output, s.traj, s.sframe,
+            s.m, s.option, s.check_lenghts_edges, s.min_lenght, s.max_lenght, s.uMIN_AMINO_DIST,
+            s.uMIN_AMINO_DIST_FROM_BRIDGE, s.uMIN_AMINO_DIST_FROM_TAIL, s.print_acids, s.files, cl,
+            s.smoothing_number);
+        if (r < 0) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int RunTrajectory(const std::string& file, const RunSettings& s) {
+    std::ifstream in(file);
+    if (!in.is_open()) {
+        PrintCannotOpen(file);
+        return 0;
+    }
+    std::string timeS;
+    double time = 0.0;
+    const int type = T_ChainReadFirst(in, timeS, time);
+    if (type == -1) {
+        std::cout << "ERROR(4): Empty file " << file << " or it has wrong format. The end.\n";
+        return 0;
+    }
+    int nr_of_atoms = 0;
+    if (type == 1) {
+        nr_of_atoms = DoubleToInt(time);  // the first frame's atom count
+        time = 1.0;
+    }
+    std::ofstream table("traj_" + s.protein + ".txt");
+    table << "#Path to the analyzed file: " << file << std::endl;
+    table << "#Id_begin_chain id_end_chain id_begin_loop id_end_loop: ";
+
+    std::vector<ChainAtom> allchain;
+    std::string cl;
+    int which_step = 1;
+    bool first = true;
+    bool stop = false;
+    while (!stop) {
+        std::string nextTime;
+        if (type == 0) {
+            nextTime = T_ChainRead0(in, stop, allchain);
+        } else if (T_ChainRead1(in, stop, allchain, nr_of_atoms) == -1) {
+            std::cout << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
+            return -1;
+        }
+        if (first) {
+            // An empty first frame has no ids to show: 0 and 0 stand for them.
+            const int firstId = allchain.empty() ? 0 : allchain.front().id;
+            const int lastId = allchain.empty() ? 0 : allchain.back().id;
+            table << firstId << " " << lastId << " " << s.begin << " " << s.end << std::endl;
+            WriteTableSettings(table, s);
+        }
+        if (which_step == s.step) {
+            if (type == 0) {
+                table << timeS << "\t";
+            } else {
+                table << time << "\t ";
+            }
+            if (allchain.empty() || ChainControl(allchain, s.control_dist) < 0 ||
+                AnalyseFrame(allchain, s, table, cl) < 0) {
+                table << "ERROR" << std::endl;
+            }
+            which_step = 0;
+        }
+        if (!stop) {
+            if (type == 0) {
+                timeS = nextTime;
+            } else {
+                time += 1.0;
+            }
+            ++which_step;
+        }
+        first = false;
+    }
+    return 0;
+}

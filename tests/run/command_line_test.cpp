@@ -1,0 +1,189 @@
+// Tests of the command line: option scanning, range fixes, forcing rules,
+// argument errors, the name stem and the chain letter.
+#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Parsed {
+    int result;
+    RunSettings s;
+    std::string out;
+    std::string err;
+};
+
+// Parses "loopsurf file 5 40" followed by the given option words.
+Parsed Parse(const std::vector<std::string>& words,
+             const std::vector<std::string>& head = {"loopsurf", "data/1abc.txt", "5", "40"}) {
+    std::vector<std::string> all = head;
+    all.insert(all.end(), words.begin(), words.end());
+    std::vector<const char*> argv;
+    for (const std::string& w : all) {
+        argv.push_back(w.c_str());
+    }
+    Parsed p{};
+    std::ostringstream out;
+    std::ostringstream err;
+    p.result = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, p.s);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+TEST(ParseCommandLine, DefaultsWithThreeArguments) {
+    const Parsed p = Parse({});
+    EXPECT_EQ(p.result, 1);
+    EXPECT_EQ(p.s.files, 0);
+    EXPECT_EQ(p.s.option, 1);
+    EXPECT_EQ(p.s.m, 1u);
+    EXPECT_EQ(p.s.output, 0);
+    EXPECT_EQ(p.s.control_dist, 1);
+    EXPECT_EQ(p.s.step, 1);
+    EXPECT_EQ(p.s.max_lenght, 5.0);
+    EXPECT_FALSE(p.s.check_lenghts_edges);
+    EXPECT_EQ(p.s.uMIN_AMINO_DIST, 10);
+    EXPECT_EQ(p.s.uMIN_AMINO_DIST_FROM_BRIDGE, 3);
+    EXPECT_EQ(p.s.uMIN_AMINO_DIST_FROM_TAIL, 3);
+    EXPECT_EQ(p.s.begin, 5);
+    EXPECT_EQ(p.s.end, 40);
+    EXPECT_EQ(p.out, "");
+    EXPECT_EQ(p.err, "");
+}
+
+struct OptionCase {
+    const char* name;
+    std::vector<std::string> words;
+    int files, option, step, output, print_acids;
+    unsigned int m;
+};
+
+const OptionCase kOptionCases[] = {
+    {"last occurrence wins", {"-f", "2", "-f", "1"}, 1, 1, 1, 0, 0, 1},
+    {"step below 1 becomes 1", {"-step", "0"}, 0, 1, 1, 0, 0, 1},
+    {"laplacian 7 becomes 1", {"-l", "7"}, 0, 1, 1, 0, 0, 1},
+    {"laplacian -1 becomes 1", {"-l", "-1"}, 0, 1, 1, 0, 0, 1},
+    {"laplacian 3 is kept", {"-l", "3"}, 0, 3, 1, 0, 0, 1},
+    {"unknown word skipped", {"-x", "-f", "2"}, 2, 1, 1, 0, 0, 1},
+    {"trailing name ignored", {"-o", "3", "-f"}, 0, 1, 1, 3, 0, 1},
+    {"value read by prefix", {"-o", "12abc"}, 0, 1, 1, 12, 0, 1},
+    {"-d with a minus sign wraps", {"-d", "-1"}, 0, 1, 1, 0, 0, 4294967295u},
+    {"traj forces the short table form",
+     {"-traj", "1", "-o", "0", "-f", "2", "-pa", "1"}, 0, 1, 1, 4, 0, 0},
+    {"traj with trajout forces form 3",
+     {"-traj", "1", "-o", "0", "-f", "2", "-pa", "1", "-trajout", "1"}, 0, 1, 1, 3, 0, 0},
+    {"negative traj forces nothing", {"-traj", "-1", "-f", "2", "-pa", "1"}, 2, 1, 1, 0, 1, 1},
+    {"sframe forces no rings", {"-sframe", "2", "-d", "2"}, 0, 1, 1, 0, 0, 0},
+};
+
+TEST(ParseCommandLine, OptionTable) {
+    for (const OptionCase& c : kOptionCases) {
+        SCOPED_TRACE(c.name);
+        const Parsed p = Parse(c.words);
+        ASSERT_EQ(p.result, 1);
+        EXPECT_EQ(p.s.files, c.files);
+        EXPECT_EQ(p.s.option, c.option);
+        EXPECT_EQ(p.s.step, c.step);
+        EXPECT_EQ(p.s.output, c.output);
+        EXPECT_EQ(p.s.print_acids, c.print_acids);
+        EXPECT_EQ(p.s.m, c.m);
+        EXPECT_EQ(p.err, "");
+    }
+}
+
+struct ClCase {
+    const char* name;
+    std::vector<std::string> words;
+    double min_lenght, max_lenght;
+    bool check;
+};
+
+const ClCase kClCases[] = {
+    {"one value keeps max 5", {"-cl", "1"}, 1.0, 5.0, true},
+    {"2 and 5", {"-cl", "2", "5"}, 2.0, 5.0, true},
+    {"3 and 5: 2*min not below max", {"-cl", "3", "5"}, 3.0, 5.0, false},
+    {"1 and 2.9: max below 3", {"-cl", "1", "2.9"}, 1.0, 2.9, false},
+    {"second value taken even if it looks like a name", {"-cl", "1", "-f"}, 0, 0, false},
+};
+
+TEST(ParseCommandLine, ClValuesAndCheckFlag) {
+    for (const ClCase& c : kClCases) {
+        SCOPED_TRACE(c.name);
+        const Parsed p = Parse(c.words);
+        if (c.max_lenght == 0) {
+            EXPECT_EQ(p.result, 0);
+            EXPECT_EQ(p.err, "ERROR(9): Invalid number -f after '-cl'.\n");
+            continue;
+        }
+        ASSERT_EQ(p.result, 1);
+        EXPECT_EQ(p.s.min_lenght, c.min_lenght);
+        EXPECT_EQ(p.s.max_lenght, c.max_lenght);
+        EXPECT_EQ(p.s.check_lenghts_edges, c.check);
+    }
+}
+
+TEST(ParseCommandLine, ArgumentErrorsGoToStandardError) {
+    Parsed p = Parse({"-f", "-pa", "1"});
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.err, "ERROR(9): Invalid number -pa after '-f'.\n");
+    EXPECT_EQ(p.out, "");
+
+    p = Parse({}, {"loopsurf", "f.txt", "x1", "y"});
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.err, "ERROR(9) Wrong arguments - 2nd one: x1 should be an integer number (it is "
+                     "index of the begin of the loop).\n");
+
+    p = Parse({}, {"loopsurf", "f.txt", "1", "3000000000"});
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.err, "ERROR(9) Wrong arguments - 3rd one: 3000000000 should be an integer number "
+                     "(it is index of the end of the loop).\n");
+
+    p = Parse({}, {"./loopsurf", "f.txt", "1"});
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.err, "");
+    EXPECT_NE(p.out.find("Usage of the program: ./loopsurf<file> <begin_of_loop>"),
+              std::string::npos);
+    EXPECT_EQ(p.out.substr(p.out.size() - 2), "\n\n");
+}
+
+struct StemCase {
+    const char* file;
+    const char* arg2;
+    const char* arg3;
+    const char* stem;
+    char ch;
+};
+
+const StemCase kStemCases[] = {
+    {"data/1abc.txt", "20", "5", "1abc_20_5", 'c'},
+    {"plain", "1", "2", "plain_1_2", 'n'},
+    {"a.b.c", "1", "2", "a.b_1_2", 'b'},
+    {"dir\\sub/x.y\\chainA.txt", "1", "2", "chainA_1_2", 'A'},
+    {".txt", "1", "2", "_1_2", ' '},
+    {"p.txt", "5/../../x", "7\\y", "p_5_.._.._x_7_y", 'p'},
+    {"p.txt", " 12abc", "+3", "p_ 12abc_+3", 'p'},
+};
+
+TEST(MakeStem, CoreOfTheFileNameAndTypedArguments) {
+    for (const StemCase& c : kStemCases) {
+        SCOPED_TRACE(c.file);
+        char ch = '?';
+        EXPECT_EQ(MakeStem(c.file, c.arg2, c.arg3, ch), c.stem);
+        EXPECT_EQ(ch, c.ch);
+    }
+}
+
+TEST(ParseCommandLine, SwapsResiduesButKeepsTypedStem) {
+    const Parsed p = Parse({}, {"loopsurf", "data/1abc.txt", "20", "5"});
+    ASSERT_EQ(p.result, 1);
+    EXPECT_EQ(p.s.begin, 5);
+    EXPECT_EQ(p.s.end, 20);
+    EXPECT_EQ(p.s.protein, "1abc_20_5");
+    EXPECT_EQ(p.s.ch, 'c');
+}
+
+}  // namespace
