@@ -11,22 +11,145 @@
 
 // ---- chain input and checks ----
 
+// All readers are word readers: records are runs of white-space separated
+// words, line breaks carry no meaning. No reader reserves memory by a number
+// read from the input.
+
+// ChainRead: the chain file, records of five words: id, x, y, z, name.
+//
+// Inputs:
+//   filename  file to open for reading
+// Outputs:
+//   unable    true when the file cannot be opened (nothing printed), else false
+// Returns:
+//   the records in file order. The first id is read as a double and truncated
+//   toward zero (12.7 gives 12; out of the range of int gives INT_MIN); later
+//   ids by an integer extraction (12.7 reads 12 and leaves .7 for x). A record
+//   is taken only when the stream is still entirely good after it, so a last
+//   record without trailing white space is lost, and reading stops quietly at
+//   the first record that does not read completely.
+//   Two consecutive records with equal ids and Dist exactly 0 print
+//   "ERROR(1): Problem with data - two identical atoms with id <id> in the
+//   file. The end.\n" and give an empty chain.
 std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable);
+
+// T_ChainReadFirst: recognises the trajectory format from the first words.
+//
+// Returns:
+//   0  t format: first word "t"; timeS = the next word (empty when missing)
+//   1  xyz format: second word "generated"; two more words are skipped and
+//      time = the leading base-10 digits of the first word (strtol, wrapped
+//      modulo 2^32 into an int; 0 without digits)
+//   -1 neither, or the stream is not entirely good after the first word (or
+//      after the second, for the xyz test)
+// The stream is left at the first record of the first frame.
 int T_ChainReadFirst(std::istream& file_to_read, std::string& timeS, double& time);
+
+// T_ChainRead0: one frame of the t format: records id, x, y, z up to the word
+// "t", which is followed by the next frame's time word.
+//
+// Outputs:
+//   end    set when a word does not read (the file ended); cleared otherwise
+//   chain  the frame's records, ids by an integer extraction from the start
+//          of the id word (12.7 gives 12, no leading digits 0, beyond int
+//          the nearest bound), names empty. A record whose coordinates fail
+//          to read is still kept: a non-number reads 0, an overflow the
+//          largest finite value, and the coordinates after it stay 0; the
+//          failed stream then ends the trajectory at the next word
+// Returns:
+//   the word after "t" (the next frame's time), or "" when the file ended.
+// Prints "First number in the file isn't integer. We round it.\n" when the
+// first id word of the frame, read as a double, differs from its truncation.
 std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain);
+
+// T_ChainRead1: one frame of the xyz format, its header already consumed.
+//
+// Inputs/outputs:
+//   nr_of_atoms  in: the frame's atom count (0 or negative reads no record);
+//                out: the next frame's count
+// Outputs:
+//   end    set at the end of the file or on a format error
+//   chain  records with id = 1-based place in the frame, empty names
+// Returns:
+//   0  frame read; end set when the next count does not read (normal end)
+//   -1 a record, or the three words after the next count, left any stream
+//      flag set (end-of-file included): prints "Wrong format of an input file.
+//      Stop.\n", sets end; the records read so far stay in chain
 int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
                  int& nr_of_atoms);
+
+// ChainControl: checks id order and consecutive alpha-carbon distances.
+//
+// Inputs:
+//   chain  checked pair by pair from its start
+//   cd     0: only the minimum against ABS_MIN_AC_DIST; otherwise the minimum
+//          against MIN_AC_DIST, then the maximum against MAX_AC_DIST
+// Returns:
+//   1  passes (also for fewer than two residues)
+//   -1 id(i) > id(i+1) for the first such pair: prints "ERROR(3): problem with
+//      data - id <id(i+1)> is following id <id(i)>. The end.\n"; this wins
+//      over any distance failure
+//   -2 "ERROR(2): problem with data - dist between ids <a>-<b> is too small:
+//      <min> < ABS_MIN_AC_DIST = 0.1. The end.\n" (cd 0; with cd not 0
+//      "< MIN_AC_DIST = 2"), or "... is too big: <max> > MAX_AC_DIST = 4.2.
+//      The end.\n"; <a>-<b> is the earliest pair with that extreme
+//      (comparisons strict, NaN distances ignored)
 int ChainControl(const std::vector<ChainAtom>& chain, int cd);
 
 // ---- loop polygon and tails ----
 
+// CreatePolygonAndTails: cuts the chain into the loop polygon and two tails.
+//
+// Inputs:
+//   chain         ids never decreasing (passed ChainControl)
+//   begin, end    bridge residue numbers; need not occur in the chain
+//   control_dist  non-zero: the bridge length must lie within MIN_CYST and
+//                 MAX_CYST (CompareGt against each)
+// Outputs:
+//   tail1  chain start up to and including the first residue with id >= begin
+//   tail2  from the second bridge residue (last loop residue) to the chain end
+//   error  1 when a message was printed, else 0
+// Returns:
+//   the alpha-carbon positions of the loop residues: from the first residue
+//   with id >= begin while id <= end. Empty with error 1 and both tails empty
+//   on "ERROR(6): Wrong arguments in the program'(begin,end)=(<begin>,<end>)'.
+//   The end.\n" (begin or end outside the first and last ids, or begin > end);
+//   empty with error 1 and tail2 empty on "ERROR(8): There is no MOSTEK
+//   CYSTEINOWY - distance between chosen atoms is greater than 10 (<d>).\n" or
+//   "... is smaller than 3.3 (<d>).\n"; empty with error 0 when no residue is
+//   numbered between begin and end, or the chain is empty.
 std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
                                            std::vector<ChainAtom>& tail1,
                                            std::vector<ChainAtom>& tail2, int begin, int end,
                                            int control_dist, int& error);
+
+// MakePolygonDense: inserts points into long edges and along the bridge.
+//
+// Every edge i -> i+1 longer than max_lenght (strict) is cut into k + 1 equal
+// pieces, k = int(d / max_lenght); then the bridge from the last point back to
+// the first is cut the same way without the strict test (a bridge of exactly
+// max_lenght gets its midpoint). A point is ((B - A) * j) / (k + 1) + A per
+// coordinate. k out of the range of int (NaN, infinite) inserts nothing, so
+// max_lenght <= 0 inserts no point anywhere.
+// Returns:
+//   endbridge, the index of the second bridge residue (the given last point)
+//   in the new list; -1 for an empty list, which stays empty.
 int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght);
+
+// Length: perimeter of the closed polygon of the first N points: the edges
+// i -> i+1 summed in order, the closing edge 0 -> N-1 added last. 0 for
+// N <= 1; N > size prints "ERROR(23): Internal error in Length(). \n" and
+// returns -1.0.
 double Length(const std::vector<PointR3>& vp, int N);
+
+// RadiusGiration: sqrt(sum of Dist(centre, A)^2 / n) over the chain in order;
+// 0 for an empty chain.
 double RadiusGiration(const std::vector<ChainAtom>& chain);
+
+// SmoothChain: k passes (none for k <= 0) of ((A(i-1) + A(i)) + A(i+1)) / 3 on
+// every interior residue, computed from the positions before the pass; the
+// ends, ids and names are unchanged; fewer than three residues stay as they
+// are. Always returns 0.
 int SmoothChain(std::vector<ChainAtom>& chain, int k);
 
 // ---- per-frame pipeline and smoothed run ----

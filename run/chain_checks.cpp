@@ -1,0 +1,55 @@
+// The chain check: residue numbers in order and sane distances of consecutive alpha carbons.
+#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+
+#include <cstddef>
+#include <iostream>
+
+namespace {
+
+// Starting values of the running minimum and maximum of the consecutive distances.
+constexpr double kStartMinDist = 200.0;
+constexpr double kStartMaxDist = 0.0;
+
+}  // namespace
+
+int ChainControl(const std::vector<ChainAtom>& chain, int cd) {
+    double min_dist = kStartMinDist;
+    double max_dist = kStartMaxDist;
+    std::size_t min_pair = 0;
+    std::size_t max_pair = 0;
+
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        if (chain[i].id > chain[i + 1].id) {
+            std::cout << "ERROR(3): problem with data - id " << chain[i + 1].id
+                      << " is following id " << chain[i].id << ". The end.\n";
+            return -1;
+        }
+        // Strict comparisons: among equal distances the earliest pair is kept,
+        // and a NaN distance changes neither extreme.
+        const double d = Dist(chain[i].A, chain[i + 1].A);
+        if (d < min_dist) {
+            min_dist = d;
+            min_pair = i;
+        }
+        if (d > max_dist) {
+            max_dist = d;
+            max_pair = i;
+        }
+    }
+
+    const double min_allowed = (cd == 0) ? ABS_MIN_AC_DIST : MIN_AC_DIST;
+    if (min_dist < min_allowed) {
+        std::cout << "ERROR(2): problem with data - dist between ids " << chain[min_pair].id << "-"
+                  << chain[min_pair + 1].id << " is too small: " << min_dist
+                  << (cd == 0 ? " < ABS_MIN_AC_DIST = " : " < MIN_AC_DIST = ") << min_allowed
+                  << ". The end.\n";
+        return -2;
+    }
+    if (cd != 0 && max_dist > MAX_AC_DIST) {
+        std::cout << "ERROR(2): problem with data - dist between ids " << chain[max_pair].id << "-"
+                  << chain[max_pair + 1].id << " is too big: " << max_dist
+                  << " > MAX_AC_DIST = " << MAX_AC_DIST << ". The end.\n";
+        return -2;
+    }
+    return 1;
+}

@@ -1,0 +1,102 @@
+// Tests of the chain check: id order and consecutive alpha-carbon distances.
+#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+// A chain of residues on the x axis at the given coordinates, ids 1, 2, 3, ...
+// Steps from or to x = 0 are exact (sqrt(d*d) == d in IEEE arithmetic), so the
+// boundary cases put one end at the origin.
+std::vector<ChainAtom> ChainAlongX(const std::vector<double>& xs) {
+    std::vector<ChainAtom> chain;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        chain.push_back(ChainAtom{static_cast<int>(i) + 1, "", {xs[i], 0, 0}});
+    }
+    return chain;
+}
+
+struct ControlCase {
+    const char* name;
+    std::vector<double> xs;
+    int cd;
+    int result;
+    const char* message;
+};
+
+// clang-format off
+const ControlCase kControlCases[] = {
+    {"steps 3.8 and one 4.2 pass", {-7.6, -3.8, 0, 4.2, 8.0}, 1, 1, ""},
+    {"a step of 4.21 is too big", {-7.6, -3.8, 0, 4.21, 8.0}, 1, -2,
+     "ERROR(2): problem with data - dist between ids 3-4 is too big: 4.21 > MAX_AC_DIST = 4.2. "
+     "The end.\n"},
+    {"without distance control a step of 4.21 passes", {-7.6, -3.8, 0, 4.21, 8.0}, 0, 1, ""},
+    {"a step of 2 passes", {-3.8, 0, 2.0, 5.8}, 1, 1, ""},
+    {"a step of 1.5 is too small", {-3.8, 0, 1.5, 5.3}, 1, -2,
+     "ERROR(2): problem with data - dist between ids 2-3 is too small: 1.5 < MIN_AC_DIST = 2. "
+     "The end.\n"},
+    {"too small wins over too big", {0, 5.0, 6.5}, 1, -2,
+     "ERROR(2): problem with data - dist between ids 2-3 is too small: 1.5 < MIN_AC_DIST = 2. "
+     "The end.\n"},
+    {"without distance control 1.5 passes", {-3.8, 0, 1.5, 5.3}, 0, 1, ""},
+    {"without distance control 0.05 is too small", {-3.8, 0, 0.05, 30.05}, 0, -2,
+     "ERROR(2): problem with data - dist between ids 2-3 is too small: 0.05 < ABS_MIN_AC_DIST = "
+     "0.1. The end.\n"},
+    {"without distance control 0.1 passes", {-3.8, 0, 0.1}, 0, 1, ""},
+    {"a distance under the tolerance prints as 0", {-3.8, 0, 0.003}, 0, -2,
+     "ERROR(2): problem with data - dist between ids 2-3 is too small: 0 < ABS_MIN_AC_DIST = "
+     "0.1. The end.\n"},
+    {"the earliest of equal maxima is reported", {0, 3, 8, 11, 16}, 1, -2,
+     "ERROR(2): problem with data - dist between ids 2-3 is too big: 5 > MAX_AC_DIST = 4.2. "
+     "The end.\n"},
+    {"the earliest of equal minima is reported", {0, 3, 4, 7, 8}, 1, -2,
+     "ERROR(2): problem with data - dist between ids 2-3 is too small: 1 < MIN_AC_DIST = 2. "
+     "The end.\n"},
+    {"a step beyond the starting minimum", {0, 300}, 1, -2,
+     "ERROR(2): problem with data - dist between ids 1-2 is too big: 300 > MAX_AC_DIST = 4.2. "
+     "The end.\n"},
+    {"one residue passes", {0}, 1, 1, ""},
+};
+// clang-format on
+
+TEST(ChainControl, MatchesTable) {
+    for (const ControlCase& c : kControlCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<ChainAtom> chain = ChainAlongX(c.xs);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ChainControl(chain, c.cd), c.result);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+    }
+}
+
+TEST(ChainControl, IdOrderFailureWinsOverDistances) {
+    // too short a step at the start, decreasing ids at the end
+    std::vector<ChainAtom> chain = ChainAlongX({0, 1.0, 4.8, 8.6});
+    chain[3].id = 2;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ChainControl(chain, 1), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ERROR(3): problem with data - id 2 is following id 3. The end.\n");
+}
+
+TEST(ChainControl, EqualIdsAndEmptyChainPass) {
+    std::vector<ChainAtom> chain = ChainAlongX({0, 3.8, 7.6});
+    chain[1].id = 1;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ChainControl(chain, 1), 1);
+    EXPECT_EQ(ChainControl({}, 1), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(ChainControl, NanDistanceIsIgnored) {
+    std::vector<ChainAtom> chain = ChainAlongX({0, 3.8, 7.6, 11.4});
+    chain[2].A.y = std::numeric_limits<double>::quiet_NaN();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ChainControl(chain, 1), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+}  // namespace

@@ -1,0 +1,385 @@
+// Tests of the chain-file reader and the two trajectory frame readers, bad input included.
+#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A scratch directory removed with everything in it when the test ends.
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "loopsurf-run-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    // Writes content byte for byte into a file of this directory; returns its path.
+    std::string Write(const std::string& name, const std::string& content) const {
+        const std::string file = path_ + "/" + name;
+        std::ofstream out(file, std::ios::binary);
+        out << content;
+        return file;
+    }
+    const std::string& path() const {
+        return path_;
+    }
+
+  private:
+    std::string path_;
+};
+
+struct Expected {
+    int id;
+    const char* ac;
+    double x, y, z;
+};
+
+void ExpectChain(const std::vector<ChainAtom>& chain, const std::vector<Expected>& expected) {
+    ASSERT_EQ(chain.size(), expected.size());
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        SCOPED_TRACE("atom " + std::to_string(i));
+        EXPECT_EQ(chain[i].id, expected[i].id);
+        EXPECT_EQ(chain[i].ac, expected[i].ac);
+        EXPECT_EQ(chain[i].A.x, expected[i].x);
+        EXPECT_EQ(chain[i].A.y, expected[i].y);
+        EXPECT_EQ(chain[i].A.z, expected[i].z);
+    }
+}
+
+// ---- chain file ----
+
+struct ChainFileCase {
+    const char* name;
+    const char* content;
+    std::vector<Expected> chain;
+    const char* message;
+};
+
+// clang-format off
+const ChainFileCase kChainFileCases[] = {
+    {"two records with a final newline", "1 0 0 0 ALA\n2 3.8 0 0 GLY\n",
+     {{1, "ALA", 0, 0, 0}, {2, "GLY", 3.8, 0, 0}}, ""},
+    {"last record without trailing white space is lost", "1 0 0 0 ALA\n2 3.8 0 0 GLY",
+     {{1, "ALA", 0, 0, 0}}, ""},
+    {"records packed on one line and spread over lines", "1 0 0\n0 ALA 2 3.8\n0 0 GLY ",
+     {{1, "ALA", 0, 0, 0}, {2, "GLY", 3.8, 0, 0}}, ""},
+    {"one record with a newline", "7 1 2 3 CYS\n", {{7, "CYS", 1, 2, 3}}, ""},
+    {"one record without a newline", "7 1 2 3 CYS", {}, ""},
+    {"empty file", "", {}, ""},
+    {"only white space", " \n\t\n", {}, ""},
+    {"first id 12.7 is truncated", "12.7 0 0 0 A\n13 3.8 0 0 B\n",
+     {{12, "A", 0, 0, 0}, {13, "B", 3.8, 0, 0}}, ""},
+    {"first id -3.9 is truncated toward zero", "-3.9 0 0 0 A\n", {{-3, "A", 0, 0, 0}}, ""},
+    {"first id beyond int gives INT_MIN", "1e20 0 0 0 A\n", {{INT_MIN, "A", 0, 0, 0}}, ""},
+    {"later fractional id shifts the fields", "1 0 0 0 A\n2.5 1 2 3 B\n",
+     {{1, "A", 0, 0, 0}, {2, "3", 0.5, 1, 2}}, ""},
+    {"reading stops at a record that does not read", "1 0 0 0 A\n2 x 0 0 B\n3 7.6 0 0 C\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"later id beyond int stops reading", "1 0 0 0 A\n99999999999 3.8 0 0 B\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"equal ids 0.001 apart are one atom twice", "1 0 0 0 A\n5 3.8 0 0 B\n5 3.801 0 0 B\n",
+     {}, "ERROR(1): Problem with data - two identical atoms with id 5 in the file. The end.\n"},
+    {"equal ids 0.01 apart are kept", "5 0 0 0 A\n5 0.01 0 0 B\n",
+     {{5, "A", 0, 0, 0}, {5, "B", 0.01, 0, 0}}, ""},
+    {"same position with another id is kept", "5 0 0 0 A\n6 0 0 0 B\n",
+     {{5, "A", 0, 0, 0}, {6, "B", 0, 0, 0}}, ""},
+};
+// clang-format on
+
+TEST(ChainRead, MatchesTable) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    int n = 0;
+    for (const ChainFileCase& c : kChainFileCases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.Write("chain" + std::to_string(n++) + ".txt", c.content);
+        bool unable = true;
+        testing::internal::CaptureStdout();
+        const std::vector<ChainAtom> chain = ChainRead(file, unable);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        EXPECT_FALSE(unable);
+        ExpectChain(chain, c.chain);
+    }
+}
+
+TEST(ChainRead, MissingFileSetsUnableQuietly) {
+    ScratchDir dir;
+    bool unable = false;
+    testing::internal::CaptureStdout();
+    const std::vector<ChainAtom> chain = ChainRead(dir.path() + "/missing.txt", unable);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(unable);
+    EXPECT_TRUE(chain.empty());
+}
+
+// ---- format recognition ----
+
+struct FirstCase {
+    const char* name;
+    const char* content;
+    int type;
+    const char* timeS;
+    double time;
+    const char* next_word;  // the word the stream is left at
+};
+
+// clang-format off
+const FirstCase kFirstCases[] = {
+    {"t format", "t 0.5 1 0 0 0\n", 0, "0.5", -7, "1"},
+    {"t format without a time word", "t\n", 0, "", -7, ""},
+    {"t alone at the end of the file", "t", -1, "old", -7, ""},
+    {"xyz format", "12 generated by x\nCA 0 0 0\n", 1, "old", 12, "CA"},
+    {"xyz count without digits", "abc generated by x\n", 1, "old", 0, ""},
+    {"xyz count with trailing letters", "12abc generated by x\n", 1, "old", 12, ""},
+    {"xyz negative count", "-5 generated by x\n", 1, "old", -5, ""},
+    {"xyz count wraps modulo 2^32", "4294967297 generated by x\n", 1, "old", 1, ""},
+    {"xyz count beyond long wraps from LONG_MAX", "99999999999999999999999 generated a b\n", 1,
+     "old", -1, ""},
+    {"second word not generated", "12 Generated by x\n", -1, "old", -7, ""},
+    {"generated at the end of the file", "12 generated", -1, "old", -7, ""},
+    {"empty", "", -1, "old", -7, ""},
+};
+// clang-format on
+
+TEST(TChainReadFirst, MatchesTable) {
+    for (const FirstCase& c : kFirstCases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.content);
+        std::string timeS = "old";
+        double time = -7;
+        EXPECT_EQ(T_ChainReadFirst(in, timeS, time), c.type);
+        EXPECT_EQ(timeS, c.timeS);
+        EXPECT_EQ(time, c.time);
+        std::string next;
+        in >> next;
+        if (c.type >= 0) {
+            EXPECT_EQ(next, c.next_word);
+        }
+    }
+}
+
+// ---- trajectory frames ----
+
+// One call of a frame reader: what it returned, end, and the frame.
+struct Frame {
+    std::string time;  // t format: the returned word; xyz format: the returned status
+    bool end;
+    std::vector<ChainAtom> chain;
+};
+
+struct ExpectedFrame {
+    std::string time;
+    bool end;
+    std::vector<Expected> chain;
+};
+
+// Reads a whole trajectory after T_ChainReadFirst, one frame per call, until
+// end is set; stops after max_frames calls so that a reader that never sets
+// end fails the test instead of hanging it.
+std::vector<Frame> ReadAllFrames(std::istream& in, int type, int nr_of_atoms, int max_frames) {
+    std::vector<Frame> frames;
+    bool end = false;
+    while (!end && static_cast<int>(frames.size()) < max_frames) {
+        std::vector<ChainAtom> chain{ChainAtom{99, "stale", {}}};
+        Frame f;
+        if (type == 0) {
+            f.time = T_ChainRead0(in, end, chain);
+        } else {
+            f.time = std::to_string(T_ChainRead1(in, end, chain, nr_of_atoms));
+        }
+        f.end = end;
+        f.chain = chain;
+        frames.push_back(f);
+    }
+    EXPECT_TRUE(end) << "reader did not end within " << max_frames << " frames";
+    return frames;
+}
+
+struct TrajectoryCase {
+    const char* name;
+    const char* content;
+    std::vector<ExpectedFrame> frames;
+    const char* message;
+};
+
+void CheckTrajectory(const TrajectoryCase& c, int expected_type) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.content);
+    std::string timeS;
+    double time = 0;
+    ASSERT_EQ(T_ChainReadFirst(in, timeS, time), expected_type);
+    testing::internal::CaptureStdout();
+    const std::vector<Frame> frames = ReadAllFrames(in, expected_type, static_cast<int>(time), 100);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+    ASSERT_EQ(frames.size(), c.frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        EXPECT_EQ(frames[i].time, c.frames[i].time);
+        EXPECT_EQ(frames[i].end, c.frames[i].end);
+        ExpectChain(frames[i].chain, c.frames[i].chain);
+    }
+}
+
+// clang-format off
+const TrajectoryCase kTFormatCases[] = {
+    {"two frames",
+     "t 0.5\n1 0 0 0\n2 3.8 0 0\nt 1.0\n1 1 1 1\n",
+     {{"1.0", false, {{1, "", 0, 0, 0}, {2, "", 3.8, 0, 0}}}, {"", true, {{1, "", 1, 1, 1}}}},
+     ""},
+    {"last coordinate at the end of the file is read", "t 0\n1 0 0 7",
+     {{"", true, {{1, "", 0, 0, 7}}}}, ""},
+    {"empty frame between two t words", "t 0 t 1 1 0 0 0\n",
+     {{"1", false, {}}, {"", true, {{1, "", 0, 0, 0}}}}, ""},
+    {"t and time at the end give a final empty frame", "t 0 1 0 0 0 t 5",
+     {{"5", false, {{1, "", 0, 0, 0}}}, {"", true, {}}}, ""},
+    {"fractional first id is truncated with a message, once per frame",
+     "t 0 12.7 0 0 0 13.2 1 1 1 t 1 -4.5 0 0 0\n",
+     {{"1", false, {{12, "", 0, 0, 0}, {13, "", 1, 1, 1}}}, {"", true, {{-4, "", 0, 0, 0}}}},
+     "First number in the file isn't integer. We round it.\n"
+     "First number in the file isn't integer. We round it.\n"},
+    {"id word without leading digits gives 0", "t 0 ab 1 2 3\n",
+     {{"", true, {{0, "", 1, 2, 3}}}}, ""},
+    {"id beyond int is clamped and reported", "t 0 3000000000 1 2 3\n",
+     {{"", true, {{INT_MAX, "", 1, 2, 3}}}},
+     "First number in the file isn't integer. We round it.\n"},
+    {"failed coordinates keep the record and end the trajectory", "t 0 1 x 0 0 2 0 0 0\n",
+     {{"", true, {{1, "", 0, 0, 0}}}}, ""},
+    {"file ending inside a record", "t 0 1 0 0 0 2 3.8",
+     {{"", true, {{1, "", 0, 0, 0}, {2, "", 3.8, 0, 0}}}}, ""},
+};
+// clang-format on
+
+TEST(TChainRead0, MatchesTable) {
+    for (const TrajectoryCase& c : kTFormatCases) {
+        CheckTrajectory(c, 0);
+    }
+}
+
+const char kWrongFormat[] = "Wrong format of an input file. Stop.\n";
+
+// clang-format off
+const TrajectoryCase kXyzCases[] = {
+    {"two frames",
+     "2 generated by x\nC 0 0 0\nC 3.8 0 0\n2 a b c\nC 0 0 1\nC 1 1 1\n",
+     {{"0", false, {{1, "", 0, 0, 0}, {2, "", 3.8, 0, 0}}},
+      {"0", true, {{1, "", 0, 0, 1}, {2, "", 1, 1, 1}}}},
+     ""},
+    {"frame counts may change", "1 generated by x\nC 0 0 0\n2 a b c\nC 0 0 1\nC 1 1 1\n",
+     {{"0", false, {{1, "", 0, 0, 0}}}, {"0", true, {{1, "", 0, 0, 1}, {2, "", 1, 1, 1}}}},
+     ""},
+    {"last z at the end of the file is a format error", "2 generated by x\nC 0 0 0\nC 1 1 1",
+     {{"-1", true, {{1, "", 0, 0, 0}}}}, kWrongFormat},
+    {"record that does not read", "2 generated by x\nC 0 0 0\nC 1 one 1\n",
+     {{"-1", true, {{1, "", 0, 0, 0}}}}, kWrongFormat},
+    {"header with too few words", "1 generated by x\nC 0 0 0\n1 a\n",
+     {{"-1", true, {{1, "", 0, 0, 0}}}}, kWrongFormat},
+    {"negative count reads no record", "-3 generated by x\n", {{"0", true, {}}}, ""},
+    {"zero count then a frame", "0 generated by x\n1 a b c\nC 2 2 2\n",
+     {{"0", false, {}}, {"0", true, {{1, "", 2, 2, 2}}}}, ""},
+    {"huge count ends in a format error", "2147483647 generated by x\nC 0 0 0\n",
+     {{"-1", true, {{1, "", 0, 0, 0}}}}, kWrongFormat},
+    {"next count beyond int is the end", "1 generated by x\nC 0 0 0\n99999999999 a b c\n",
+     {{"0", true, {{1, "", 0, 0, 0}}}}, ""},
+};
+// clang-format on
+
+TEST(TChainRead1, MatchesTable) {
+    for (const TrajectoryCase& c : kXyzCases) {
+        CheckTrajectory(c, 1);
+    }
+}
+
+// ---- bad input, worst cases together (run under the sanitizers) ----
+
+// Deterministic pseudo-random bytes (a 64-bit linear congruential generator).
+std::string Garbage(std::size_t size, std::uint64_t seed) {
+    std::string s(size, '\0');
+    for (char& ch : s) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        ch = static_cast<char>(seed >> 56);
+    }
+    return s;
+}
+
+TEST(Readers, SurviveBadFiles) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::size_t kMega = 1 << 20;
+    const std::string digits(kMega, '7');
+    const std::string letters(kMega, 'Q');
+    const std::string garbage = Garbage(1 << 16, 12345);
+
+    struct BadFile {
+        const char* name;
+        std::string content;
+    };
+    const BadFile files[] = {
+        {"binary garbage", garbage},
+        {"garbage after a good record", "1 0 0 0 A\n" + garbage},
+        {"megabyte id", "1" + digits + " 0 0 0 A\n2 3.8 0 0 B\n"},
+        {"megabyte name", "1 0 0 0 " + letters + "\n2 3.8 0 0 B\n"},
+        {"megabyte coordinate", "1 0." + digits + " 0 0 A\n"},
+        {"megabyte word in a t frame", "t 0 " + digits + " 1 1 1 t " + letters + " "},
+        {"huge xyz count", "2147483647 generated by x\nC 0 0 0\nC 1 1 1\n"},
+        {"negative xyz count", "-2147483648 generated by x\nC 0 0 0\n"},
+        {"xyz count wrapping to a huge one", "6442450943 generated by x\nC 0 0 0\n"},
+        {"out-of-range numbers", "1e999 1e999 -1e999 nan A\n2 inf 0 0 B\n"},
+        {"mid-record end", "t 0 1 0 0 0 2 3.8 0"},
+    };
+
+    for (const BadFile& f : files) {
+        SCOPED_TRACE(f.name);
+        const std::string path = dir.Write("bad.txt", f.content);
+        testing::internal::CaptureStdout();
+
+        bool unable = true;
+        const std::vector<ChainAtom> chain = ChainRead(path, unable);
+        EXPECT_FALSE(unable);
+        EXPECT_LE(chain.size(), f.content.size() / 10 + 1);
+
+        // Whatever the first words, both frame readers must reach the end.
+        for (int type = 0; type < 2; ++type) {
+            std::ifstream in(path, std::ios::binary);
+            std::string timeS;
+            double time = 0;
+            T_ChainReadFirst(in, timeS, time);
+            const int count = static_cast<int>(time);
+            std::size_t atoms = 0;
+            for (const Frame& fr : ReadAllFrames(in, type, count, 1 << 16)) {
+                atoms += fr.chain.size();
+            }
+            EXPECT_LE(atoms, f.content.size() / 2 + 1);
+        }
+        testing::internal::GetCapturedStdout();
+    }
+}
+
+TEST(Readers, MegabyteNameIsKeptWhole) {
+    ScratchDir dir;
+    const std::string letters(1 << 20, 'Q');
+    bool unable = true;
+    const std::vector<ChainAtom> chain =
+        ChainRead(dir.Write("long.txt", "1 0 0 0 " + letters + "\n"), unable);
+    ASSERT_EQ(chain.size(), 1u);
+    EXPECT_EQ(chain[0].ac, letters);
+}
+
+}  // namespace
