@@ -5,21 +5,28 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <iostream>
+#include <utility>
 
 namespace {
 
 // Upper bound on the passes of one flip phase. Flip phases that settle need
 // a handful of passes; only rounding ties that flip an edge back and forth
 // could run on without it.
-constexpr int kMaxFlipPasses = 1000;
+constexpr int MAX_FLIP_PASSES = 1000;
 
 // A moved vertex is put back when a triangle at it has an angle at its stored
 // third vertex this close to 0 or 180 degrees (cosine within the margin of +-1).
-constexpr double kLaplacianUndoMargin = 0.2;
-constexpr double kAreaMoveUndoMargin = 0.02;
+constexpr double LAPLACIAN_UNDO_MARGIN = 0.2;
+constexpr double AREA_MOVE_UNDO_MARGIN = 0.02;
 
-enum LaplacianWeight { kAreaWeight = 0, kCotangentWeight = 1, kValenceWeight = 2, kUniformWeight = 3 };
+enum LaplacianWeight {
+    AREA_WEIGHT = 0,
+    COTANGENT_WEIGHT = 1,
+    VALENCE_WEIGHT = 2,
+    UNIFORM_WEIGHT = 3
+};
 
 Triangle MakeTriangle(int a, int b, int c) {
     Triangle t;
@@ -55,21 +62,10 @@ bool BringSharedEdgeFirst(std::vector<Triangle>& vt, std::size_t i, int& t1, int
     return false;
 }
 
-// Calls EdgeSwapping until a pass makes no flip, at most kMaxFlipPasses times.
-void FlipUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N) {
-    for (int pass = 0; pass < kMaxFlipPasses; ++pass) {
-        if (EdgeSwapping(vp, vt, static_cast<unsigned int>(N)) == 0) {
-            return;
-        }
-    }
-    std::cout << "WARNING(23): Edge flips still change the surface after " << kMaxFlipPasses
-              << " passes; going on with the triangles as they are.\n";
-}
-
 // Repeats a sweep while it lowers the mesh area by more than threshold; the
 // positions of the last sweep stay.
 template <typename Sweep>
-void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          double threshold, Sweep sweep) {
     double area = MeshArea(vp, vt);
     double change = 1.0;
@@ -84,8 +80,8 @@ void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& 
 // True when some triangle on an edge (i, j), j a neighbour of i in the order
 // of nb, has AlmostOneLine at its stored third vertex in the positions vpc.
 // Every neighbour is examined.
-bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt,
-                           int i, const std::vector<int>& nb, double margin) {
+bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt, int i,
+                           const std::vector<int>& nb, double margin) {
     bool flat = false;
     for (int j : nb) {
         int t1 = -1;
@@ -118,7 +114,7 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
     int t1 = -1;
     int t2 = -1;
     switch (option) {
-    case kAreaWeight: {
+    case AREA_WEIGHT: {
         const int t = FindTrianglesWithTheEdge(vt, i, j, t1, t2);
         if (t <= 0) {
             return 0.0;
@@ -129,7 +125,7 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
         }
         return w;
     }
-    case kCotangentWeight: {
+    case COTANGENT_WEIGHT: {
         const int t = FindTrianglesWithTheEdge(vt, i, j, t1, t2);
         if (t <= 0) {
             return 0.0;
@@ -140,11 +136,11 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
         }
         return w;
     }
-    case kValenceWeight: {
+    case VALENCE_WEIGHT: {
         const long long nj = static_cast<long long>(FindNeighbours(vt, j).size());
         return std::sqrt(static_cast<double>(static_cast<long long>(ni) * nj));
     }
-    case kUniformWeight:
+    case UNIFORM_WEIGHT:
         return 1.0;
     default:
         return 0.0;
@@ -188,13 +184,29 @@ int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N
     (void)minL;
     (void)maxL;
     for (int cycle = 0; cycle < 3; ++cycle) {
-        FlipUntilStable(VP, VT, N);
+        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES);
         SweepWhileAreaFalls(VP, VT, CH1, [&]() { Laplasian(VP, VT, N, option); });
-        FlipUntilStable(VP, VT, N);
+        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES);
         SweepWhileAreaFalls(VP, VT, CH2, [&]() { AreaMinimazing(VP, VT, N); });
-        FlipUntilStable(VP, VT, N);
+        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES);
     }
     return 0;
+}
+
+int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
+                         int maxPasses) {
+    int passes = 0;
+    while (passes < maxPasses) {
+        ++passes;
+        if (EdgeSwapping(vp, vt, static_cast<unsigned int>(N)) == 0) {
+            return passes;
+        }
+    }
+    if (passes > 0) {
+        std::cout << "WARNING(23): Edge flips still change the surface after " << maxPasses
+                  << " passes; going on with the triangles as they are.\n";
+    }
+    return passes;
 }
 
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N) {
@@ -285,7 +297,7 @@ int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int op
         vpc[i].x = P.x / W;
         vpc[i].y = P.y / W;
         vpc[i].z = P.z / W;
-        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, kLaplacianUndoMargin)) {
+        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, LAPLACIAN_UNDO_MARGIN)) {
             vpc[i] = vp[i];
         }
     }
@@ -334,7 +346,7 @@ int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N) {
         }
         vpc[i] = P;
         const std::vector<int> nb = FindNeighbours(vt, i);
-        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, kAreaMoveUndoMargin)) {
+        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, AREA_MOVE_UNDO_MARGIN)) {
             vpc[i] = vp[i];
         }
     }

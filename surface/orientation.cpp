@@ -118,8 +118,8 @@ Triangle Orient(Triangle T1, Triangle T2, int a, int b) {
     } else if (T2.pb != a && T2.pb != b) {
         c = T2.pb;
     }
-    const bool runsFromAToB = (T1.pa == a && T1.pb == b) || (T1.pb == a && T1.pc == b) ||
-                              (T1.pc == a && T1.pa == b);
+    const bool runsFromAToB =
+        (T1.pa == a && T1.pb == b) || (T1.pb == a && T1.pc == b) || (T1.pc == a && T1.pa == b);
     Triangle r;
     r.pa = runsFromAToB ? b : a;
     r.pb = runsFromAToB ? a : b;

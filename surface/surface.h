@@ -85,8 +85,8 @@ bool IsTriangle(const std::vector<Triangle>& vt, int a, int b, int c);
 //   0; -1 with "ERROR(23): Wrong arguments of Initialize_DiffMiddle(). There
 //   will be next errors and then the end.\n" when N != vp.size() (vt empty,
 //   vp unchanged).
-int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt,
-                          const unsigned int N, unsigned int m, int ile);
+int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
+                          unsigned int m, int ile);
 
 // ---- minimisation ----
 
@@ -98,6 +98,14 @@ int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt,
 // Returns 0.
 int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
                       double CH1, double CH2, bool check_lenghts, double minL, double maxL);
+
+// SwapEdgesUntilStable: one flip phase of MinimalizeSurface (maxPasses 1000):
+// EdgeSwapping again and again until a pass makes no flip, but at most
+// maxPasses passes. When the last allowed pass still flips, prints
+// "WARNING(23): Edge flips still change the surface after <maxPasses> passes;
+// going on with the triangles as they are.\n". Returns the passes made (0
+// when maxPasses < 1, without a message).
+int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses);
 
 // EdgeSwapping: one pass of area-reducing edge flips over the triangles in
 // index order, each read as currently stored. Per triangle the first of the

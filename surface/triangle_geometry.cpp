@@ -8,14 +8,14 @@
 namespace {
 
 // Nearest doubles to pi and pi/2 (halving is exact).
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kHalfPi = kPi / 2;
+constexpr double PI = 3.14159265358979323846;
+constexpr double HALF_PI = PI / 2;
 
 // A cosine at or above this is reported as out of range.
-constexpr double kCosineUpperLimit = 1.00001;
+constexpr double COSINE_UPPER_LIMIT = 1.00001;
 
 // Cosines beyond +-this count as angles of 0 or 180 degrees for the cotangent.
-constexpr double kCotangentCosineLimit = 0.99999;
+constexpr double COTANGENT_COSINE_LIMIT = 0.99999;
 
 bool IsVertexOf(const Triangle& T, int v) {
     return T.pa == v || T.pb == v || T.pc == v;
@@ -80,7 +80,7 @@ double Cosinus(PointR3 A, PointR3 B, PointR3 C) {
     const double dot = (v1x * v2x + v1y * v2y) + v1z * v2z;
     // one square root of the product of the squared lengths
     const double cos = dot / std::sqrt(l1 * l2);
-    if (-1.0 >= cos + EPS || cos >= kCosineUpperLimit) {
+    if (-1.0 >= cos + EPS || cos >= COSINE_UPPER_LIMIT) {
         std::cout << "WARNING(23): We've got cosinus out of [-1,1].\n";
         return -1;
     }
@@ -114,13 +114,12 @@ double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<Po
     }
     // the angle at c, opposite the edge a-b
     const double cos = Cosinus(vp[a], vp[b], vp[c]);
-    if (CompareGeq(-1, cos) || cos > kCotangentCosineLimit) {
+    if (CompareGeq(-1, cos) || cos > COTANGENT_COSINE_LIMIT) {
         return 0;
     }
     const double angle = std::acos(cos);
-    if (std::fabs(angle) < EPS || std::fabs(angle - kHalfPi) < EPS ||
-        std::fabs(angle - kPi) < EPS) {
+    if (std::fabs(angle) < EPS || std::fabs(angle - HALF_PI) < EPS || std::fabs(angle - PI) < EPS) {
         return 0;
     }
-    return std::tan(kHalfPi - angle);
+    return std::tan(HALF_PI - angle);
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // Beyond this many rings the construction uses one ring.
-constexpr unsigned int kMaxRings = 2;
+constexpr unsigned int MAX_RINGS = 2;
 
 Triangle MakeTriangle(int a, int b, int c) {
     Triangle t;
@@ -41,8 +41,8 @@ void AppendRing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int 
 // Cuts the innermost ring (first vertex r) into ile arcs, appends one middle
 // point per arc halfway between the arc's centroid and the centre c, the
 // triangles of each arc to its middle point, then the joining triangles.
-void AppendArcs(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int r, int c,
-                int ile, PointR3 M) {
+void AppendArcs(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int r, int c, int ile,
+                PointR3 M) {
     std::vector<int> pmc(static_cast<std::size_t>(ile));
     for (int k = 0; k < ile; ++k) {
         const int first = r + (k * n) / ile;
@@ -83,15 +83,15 @@ void AppendArcs(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int 
 
 }  // namespace
 
-int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt,
-                          const unsigned int N, unsigned int m, int ile) {
+int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
+                          unsigned int m, int ile) {
     vt.clear();
     if (vp.size() != N) {
         std::cout << "ERROR(23): Wrong arguments of Initialize_DiffMiddle(). There will be next "
                      "errors and then the end.\n";
         return -1;
     }
-    if (m > kMaxRings) {
+    if (m > MAX_RINGS) {
         m = 1;
     }
     const int n = static_cast<int>(N);

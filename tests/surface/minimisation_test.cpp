@@ -2,9 +2,8 @@
 // Laplacian sweeps, area-minimising sweeps and the phases of the whole run.
 #include "surface.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -185,17 +184,18 @@ TEST(Laplasian, UndoneWhenATriangleGetsFlat) {
     ExpectSamePoint(stays.vp[4], start);
 }
 
-TEST(Laplasian, TargetsFromPositionsBeforeTheSweep) {
-    // Two interior vertices 4 and 5 on a line of boundary points; vertex 5's
-    // uniform target uses vertex 4's old position.
-    std::vector<PointR3> vp = {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}, {1, 2, 0}, {2, 2, 0}};
+TEST(Laplasian, TargetsFromOldPositionsChecksOnTheCopy) {
+    // Two interior vertices 4 and 5 in the square of side 8, uniform weights.
+    // 4 goes to the mean of 1, 0, 5, 3: (3, 3). 5's target uses 4's old
+    // position: the mean of 1, 4, 2, 3 is (5.5, 4.75). Its undo check sees 4
+    // already at (3, 3) and passes; with 4 still at (6, 3) the triangle
+    // (1, 5, 4) would have an angle of about 162 degrees at 4 and the move
+    // would be undone.
+    std::vector<PointR3> vp = {{0, 0, 0}, {8, 0, 0}, {8, 8, 0}, {0, 8, 0}, {6, 3, 0}, {4, 4, 0}};
     std::vector<Triangle> vt = {{0, 1, 4}, {1, 5, 4}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {3, 0, 4}};
     EXPECT_EQ(Laplasian(vp, vt, 4, 3), 0);
-    // 4: mean of 0, 1, 5, 3 = (5/4, 5/4); 5: mean of 4 (old), 1, 2, 3 = (7/4, 8/4)
-    EXPECT_EQ(vp[4].x, 1.25);
-    EXPECT_EQ(vp[4].y, 1.25);
-    EXPECT_EQ(vp[5].x, 1.75);
-    EXPECT_EQ(vp[5].y, 2.0);
+    ExpectSamePoint(vp[4], {3, 3, 0});
+    ExpectSamePoint(vp[5], {5.5, 4.75, 0});
 }
 
 TEST(AreaMinimazing, MovesToTheMinimiser) {
@@ -254,6 +254,35 @@ void SaddleSurface(int n, std::vector<PointR3>& vp, std::vector<Triangle>& vt) {
         vp.push_back({10 * std::cos(a), 10 * std::sin(a), 4 * std::sin(2 * a)});
     }
     ASSERT_EQ(Initialize_DiffMiddle(vp, vt, static_cast<unsigned int>(n), 1, 6), 0);
+}
+
+TEST(SwapEdgesUntilStable, StopsAtTheCapWithAWarning) {
+    struct Row {
+        const char* name;
+        int maxPasses;
+        int passes;
+        const char* message;
+    };
+    // The two triangles need one flipping pass and one quiet pass.
+    const Row rows[] = {
+        {"settles within the cap", 1000, 2, ""},
+        {"settles on the last allowed pass", 2, 2, ""},
+        {"cap hit", 1, 1,
+         "WARNING(23): Edge flips still change the surface after 1 passes; going on with the "
+         "triangles as they are.\n"},
+        {"no pass allowed", 0, 0, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<PointR3> vp = {{0, 0, 0}, {4, 0, 0}, {2, 1, 1}, {2, -1, 1}};
+        std::vector<Triangle> vt = {{0, 1, 2}, {0, 1, 3}};
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(SwapEdgesUntilStable(vp, vt, 4, r.maxPasses), r.passes);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), r.message);
+        if (r.passes > 0) {
+            ExpectTriangle(vt[0], 2, 3, 0);
+        }
+    }
 }
 
 TEST(MinimalizeSurface, ThresholdOneOnlyFlips) {

@@ -3,7 +3,6 @@
 #include "surface.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -32,18 +31,26 @@ struct OrientationCase {
 
 TEST(AddOrientation, MatchesTable) {
     const OrientationCase cases[] = {
-        {"neighbour runs the shared edge backwards", {{2, 0, 1}, {1, 2, 3}}, 1,
+        {"neighbour runs the shared edge backwards",
+         {{2, 0, 1}, {1, 2, 3}},
+         1,
          {{0, 1, 2}, {2, 1, 3}}},
         {"start (1, 0, 5)", {{1, 0, 5}}, 1, {{0, 1, 5}}},
         {"start (5, 1, 0)", {{5, 1, 0}}, 1, {{0, 1, 5}}},
         {"start (0, 1, 5) stays", {{0, 1, 5}}, 1, {{0, 1, 5}}},
-        {"start is the first holding 0 and 1", {{7, 8, 9}, {1, 6, 0}, {0, 1, 4}}, 1,
+        {"start is the first holding 0 and 1",
+         {{7, 8, 9}, {1, 6, 0}, {0, 1, 4}},
+         1,
          {{7, 8, 9}, {0, 1, 6}, {1, 0, 4}}},
         // The third triangle on edge 1-2 is never reached and keeps (1, 2, 4).
-        {"third triangle on an edge", {{0, 1, 2}, {1, 2, 3}, {1, 2, 4}}, 1,
+        {"third triangle on an edge",
+         {{0, 1, 2}, {1, 2, 3}, {1, 2, 4}},
+         1,
          {{0, 1, 2}, {2, 1, 3}, {1, 2, 4}}},
         // Triangles not connected to the start keep their orders.
-        {"unreached component", {{0, 1, 2}, {5, 6, 7}, {6, 5, 8}}, 1,
+        {"unreached component",
+         {{0, 1, 2}, {5, 6, 7}, {6, 5, 8}},
+         1,
          {{0, 1, 2}, {5, 6, 7}, {6, 5, 8}}},
         // Five triangles around a Moebius band: the depth-first walk over
         // edge 0-1 fixes 4, 3, 2, 1 and comes back to triangle 0 reversed.

@@ -4,11 +4,10 @@
 // without deep recursion.
 #include "surface.h"
 
-#include <gtest/gtest.h>
-#include <pthread.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
+#include <pthread.h>
 #include <utility>
 #include <vector>
 
@@ -119,7 +118,7 @@ TEST(WholeSurface, PlanarRegularPolygonStaysPlanar) {
                 // polygon area n/2 r^2 sin(2 pi / n); Heron sums differ from
                 // it only by rounding
                 const double area = n / 2.0 * r * r * std::sin(2 * kPi / n);
-                EXPECT_NEAR(MeshArea(s.vp, s.vt), area, 1e-9 * area);
+                EXPECT_NEAR(MeshArea(s.vp, s.vt), area, 1e-12 * area);
                 ExpectOrientedDisk(s.vt, n, s.vp.size());
             }
         }

@@ -2,9 +2,8 @@
 // area, cosine, collinearity tests and cotangent.
 #include "surface.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -126,12 +125,12 @@ struct AlmostCase {
 };
 
 const AlmostCase kAlmostCases[] = {
-    {"30 degrees, 0.2", 30, 0.2, true},      {"45 degrees, 0.2", 45, 0.2, false},
-    {"90 degrees, 0.2", 90, 0.2, false},     {"150 degrees, 0.2", 150, 0.2, true},
-    {"36 degrees, 0.2", 36, 0.2, true},      {"38 degrees, 0.2", 38, 0.2, false},
-    {"142 degrees, 0.2", 142, 0.2, false},   {"144 degrees, 0.2", 144, 0.2, true},
-    {"10 degrees, 0.02", 10, 0.02, true},    {"15 degrees, 0.02", 15, 0.02, false},
-    {"170 degrees, 0.02", 170, 0.02, true},  {"165 degrees, 0.02", 165, 0.02, false},
+    {"30 degrees, 0.2", 30, 0.2, true},     {"45 degrees, 0.2", 45, 0.2, false},
+    {"90 degrees, 0.2", 90, 0.2, false},    {"150 degrees, 0.2", 150, 0.2, true},
+    {"36 degrees, 0.2", 36, 0.2, true},     {"38 degrees, 0.2", 38, 0.2, false},
+    {"142 degrees, 0.2", 142, 0.2, false},  {"144 degrees, 0.2", 144, 0.2, true},
+    {"10 degrees, 0.02", 10, 0.02, true},   {"15 degrees, 0.02", 15, 0.02, false},
+    {"170 degrees, 0.02", 170, 0.02, true}, {"165 degrees, 0.02", 165, 0.02, false},
 };
 
 TEST(AlmostOneLine, AngleThresholds) {

@@ -3,7 +3,6 @@
 #include "surface.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {

@@ -2,9 +2,8 @@
 // and middle-point positions and the size check.
 #include "surface.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -65,10 +64,9 @@ TEST(InitializeDiffMiddle, OneRingAndMiddlePoints) {
     ExpectTriangle(vt[0], 0, 1, 14);
     ExpectTriangle(vt[25], 12, 25, 13);
     // arcs start at ring indices 13, 15, 17, 19, 21, 23; centre 26, middle points 27..32
-    const Triangle arcs[] = {{13, 27, 14}, {14, 27, 15}, {15, 28, 16}, {16, 28, 17},
-                             {17, 29, 18}, {18, 29, 19}, {19, 30, 20}, {20, 30, 21},
-                             {21, 31, 22}, {22, 31, 23}, {23, 32, 24}, {24, 32, 25},
-                             {25, 32, 13}};
+    const Triangle arcs[] = {{13, 27, 14}, {14, 27, 15}, {15, 28, 16}, {16, 28, 17}, {17, 29, 18},
+                             {18, 29, 19}, {19, 30, 20}, {20, 30, 21}, {21, 31, 22}, {22, 31, 23},
+                             {23, 32, 24}, {24, 32, 25}, {25, 32, 13}};
     const Triangle joins[] = {{27, 28, 15}, {27, 28, 26}, {28, 29, 17}, {28, 29, 26},
                               {29, 30, 19}, {29, 30, 26}, {30, 31, 21}, {30, 31, 26},
                               {31, 32, 23}, {31, 32, 26}, {32, 27, 13}, {32, 27, 26}};
@@ -133,7 +131,7 @@ TEST(InitializeDiffMiddle, RingCount) {
     std::vector<PointR3> vp = {{0, 0, 0}, {6, 0, 0}, {6, 6, 0}, {0, 6, 3}};
     std::vector<Triangle> vt;
     ASSERT_EQ(Initialize_DiffMiddle(vp, vt, 4, 2, 6), 0);
-    ASSERT_EQ(vp.size(), 13u);      // 4 * 3 + 1
+    ASSERT_EQ(vp.size(), 13u);  // 4 * 3 + 1
     ASSERT_EQ(vt.size(), 2u * 2 * 4 + 4);
     // centroid (3, 3, 0.75)
     ExpectSamePoint(vp[12], {3, 3, 0.75});
