@@ -1,0 +1,125 @@
+// Measures of points and triangles: centroid, Heron area, surface area,
+// cosine of an angle, collinearity tests and the cotangent opposite an edge.
+#include "surface.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+// Nearest doubles to pi and pi/2 (halving is exact).
+constexpr double PI = 3.14159265358979323846;
+constexpr double HALF_PI = PI / 2;
+
+// A cosine at or above this is reported as out of range.
+constexpr double COSINE_UPPER_LIMIT = 1.00001;
+
+// Cosines beyond +-this count as angles of 0 or 180 degrees for the cotangent.
+constexpr double COTANGENT_COSINE_LIMIT = 0.99999;
+
+bool IsVertexOf(const Triangle& T, int v) {
+    return T.pa == v || T.pb == v || T.pc == v;
+}
+
+}  // namespace
+
+PointR3 CentreOfPoints(const std::vector<PointR3>& vp) {
+    PointR3 c{0.0, 0.0, 0.0};
+    if (vp.empty()) {
+        return c;
+    }
+    for (const PointR3& p : vp) {
+        c.x += p.x;
+        c.y += p.y;
+        c.z += p.z;
+    }
+    const double n = static_cast<double>(vp.size());
+    c.x /= n;
+    c.y /= n;
+    c.z /= n;
+    return c;
+}
+
+double TriangleArea(PointR3 A, PointR3 B, PointR3 C) {
+    const double a = Dist(A, B);
+    const double b = Dist(A, C);
+    const double c = Dist(B, C);
+    const double p = ((a + b) + c) * 0.5;
+    // grouping fixed: ((p - a) * p) * (p - b) * (p - c), left to right
+    const double q = (((p - a) * p) * (p - b)) * (p - c);
+    if (q - EPS < 0) {
+        return 0.0;
+    }
+    return std::sqrt(q);
+}
+
+double MeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt) {
+    double area = 0.0;
+    for (const Triangle& t : vt) {
+        area += TriangleArea(vp[t.pa], vp[t.pb], vp[t.pc]);
+    }
+    return area;
+}
+
+double Cosinus(PointR3 A, PointR3 B, PointR3 C) {
+    // v1 from C to A, v2 from C to B
+    const double v1x = A.x - C.x;
+    const double v1y = A.y - C.y;
+    const double v1z = A.z - C.z;
+    const double v2x = B.x - C.x;
+    const double v2y = B.y - C.y;
+    const double v2z = B.z - C.z;
+    const double l1 = (v1x * v1x + v1y * v1y) + v1z * v1z;
+    if (CompareEq(l1, 0.0)) {
+        return -1;
+    }
+    const double l2 = (v2x * v2x + v2y * v2y) + v2z * v2z;
+    if (CompareEq(l2, 0.0)) {
+        return -1;
+    }
+    const double dot = (v1x * v2x + v1y * v2y) + v1z * v2z;
+    // one square root of the product of the squared lengths
+    const double cos = dot / std::sqrt(l1 * l2);
+    if (-1.0 >= cos + EPS || cos >= COSINE_UPPER_LIMIT) {
+        std::cout << "WARNING(23): We've got cosinus out of [-1,1].\n";
+        return -1;
+    }
+    return cos;
+}
+
+bool OneLine(PointR3 A, PointR3 B, PointR3 C) {
+    if (std::fabs(1 - Cosinus(A, B, C)) < EPS) {
+        return true;
+    }
+    return std::fabs(-1 - Cosinus(A, B, C)) < EPS;
+}
+
+bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec) {
+    if (CompareGeq(Cosinus(A, B, C), 1 - prec)) {
+        return true;
+    }
+    return CompareGeq(prec - 1, Cosinus(A, B, C));
+}
+
+double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp) {
+    if (!IsVertexOf(T, a) || !IsVertexOf(T, b)) {
+        std::cout << "Problem in FindCotangent...(). Exit.\n";
+        return -1.0;
+    }
+    int c = T.pc;
+    if (T.pa != a && T.pa != b) {
+        c = T.pa;
+    } else if (T.pb != a && T.pb != b) {
+        c = T.pb;
+    }
+    // the angle at c, opposite the edge a-b
+    const double cos = Cosinus(vp[a], vp[b], vp[c]);
+    if (CompareGeq(-1, cos) || cos > COTANGENT_COSINE_LIMIT) {
+        return 0;
+    }
+    const double angle = std::acos(cos);
+    if (std::fabs(angle) < EPS || std::fabs(angle - HALF_PI) < EPS || std::fabs(angle - PI) < EPS) {
+        return 0;
+    }
+    return std::tan(HALF_PI - angle);
+}
