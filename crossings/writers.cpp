@@ -1,0 +1,83 @@
+// Writers of crossing token lists and of the residue neighbourhoods of crossings.
+#include "intersections_zOrient_Varen130715.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+const char* const SPAN_OPEN = "<span class=\"reduced\"> ";
+const char* const SPAN_CLOSE = "</span> ";
+
+void WriteToken(std::ostream& out, const Intersection& e, int orient) {
+    if (orient == 0) {
+        out << "*";
+    } else if (e.dir == 1) {
+        out << "+";
+    } else if (e.dir == -1) {
+        out << "-";
+    }
+    out << e.B << " ";
+}
+
+// The token list shared by both writers; no line end.
+void WriteTokenList(std::ostream& out, const std::vector<Intersection>& vi, int orient,
+                    int reducedAlso, const std::string& sp) {
+    out << sp << " ";
+    for (const Intersection& e : vi) {
+        if (e.reduced == 0) {
+            WriteToken(out, e, orient);
+            continue;
+        }
+        if (reducedAlso <= 0) {
+            continue;
+        }
+        // Mode 2 marks pruned crossings: a pair's first member (2) opens a
+        // span, its second member (3) closes it, any other mark gets both.
+        if (reducedAlso == 2 && e.reduced != 3) {
+            out << SPAN_OPEN << "[ ";
+        }
+        WriteToken(out, e, orient);
+        if (reducedAlso == 2 && e.reduced != 2) {
+            out << "] " << SPAN_CLOSE;
+        }
+    }
+}
+
+}  // namespace
+
+int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
+                       std::ostream& file, std::string sp) {
+    std::ostream& out = outf != 0 ? file : std::cout;
+    WriteTokenList(out, vi, orient, reducedAlso, sp);
+    return 0;
+}
+
+int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
+                             std::string sp) {
+    WriteTokenList(std::cout, vi, orient, reducedAlso, sp);
+    return 0;
+}
+
+int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersection>& vi) {
+    for (Intersection& e : vi) {
+        for (const ChainAtom& a : allchain) {
+            if (Dist(e.P, a.A) < NEIGHBOURHOOD) {
+                e.acids.push_back(std::to_string(a.id) + a.ac);
+            }
+        }
+    }
+    return 0;
+}
+
+int WriteNeighbours(const std::vector<Intersection>& vi) {
+    for (const Intersection& e : vi) {
+        std::cout << e.B << "(" << e.ac1 << "," << e.ac2 << "):  ";
+        for (const std::string& s : e.acids) {
+            std::cout << s << ", ";
+        }
+        std::cout << std::endl;
+    }
+    std::cout << "------" << std::endl;
+    return 0;
+}
