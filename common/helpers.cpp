@@ -88,10 +88,10 @@ void VectorProduct(const double vec1[3], const double vec2[3], double v[3]) {
 
 double Determinant(const double vec1[3], const double vec2[3], const double vec3[3]) {
     // grouping fixed: each product left to right, each bracket summed left to right
-    const double plus = (vec1[0] * vec2[1] * vec3[2] + vec2[0] * vec3[1] * vec1[2]) +
-                        vec3[0] * vec1[1] * vec2[2];
-    const double minus = (vec1[2] * vec2[1] * vec3[0] + vec2[2] * vec3[1] * vec1[0]) +
-                         vec1[1] * vec3[2] * vec2[0];
+    const double plus =
+        (vec1[0] * vec2[1] * vec3[2] + vec2[0] * vec3[1] * vec1[2]) + vec3[0] * vec1[1] * vec2[2];
+    const double minus =
+        (vec1[2] * vec2[1] * vec3[0] + vec2[2] * vec3[1] * vec1[0]) + vec1[1] * vec3[2] * vec2[0];
     return plus - minus;
 }
 

@@ -61,8 +61,7 @@ void PrintUsage(std::ostream& out, const char* program) {
 // does: leading white space skipped, reading stops at the first character
 // that cannot continue the number. False when nothing can be read or the
 // value does not fit T.
-template <typename T>
-bool ReadPrefix(const std::string& word, T& value) {
+template <typename T> bool ReadPrefix(const std::string& word, T& value) {
     std::istringstream in(word);
     T v{};
     in >> v;
@@ -74,15 +73,34 @@ bool ReadPrefix(const std::string& word, T& value) {
 }
 
 // Option names in the order they are compared.
-enum class Opt { F, Pa, L, D, Cl, O, Cd, Traj, Sframe, Step, Trajout, Sm, SmNr, RedAC, RedBr, RedEnd, Adv, None };
+enum class Opt {
+    F,
+    Pa,
+    L,
+    D,
+    Cl,
+    O,
+    Cd,
+    Traj,
+    Sframe,
+    Step,
+    Trajout,
+    Sm,
+    SmNr,
+    RedAC,
+    RedBr,
+    RedEnd,
+    Adv,
+    None
+};
 
 Opt OptionOf(const std::string& w) {
     static constexpr std::pair<const char*, Opt> kNames[] = {
-        {"-f", Opt::F},         {"-pa", Opt::Pa},         {"-l", Opt::L},
-        {"-d", Opt::D},         {"-cl", Opt::Cl},         {"-o", Opt::O},
-        {"-cd", Opt::Cd},       {"-traj", Opt::Traj},     {"-sframe", Opt::Sframe},
-        {"-step", Opt::Step},   {"-trajout", Opt::Trajout}, {"-sm", Opt::Sm},
-        {"-sm_nr", Opt::SmNr},  {"-redAC", Opt::RedAC},   {"-redBr", Opt::RedBr},
+        {"-f", Opt::F},           {"-pa", Opt::Pa},           {"-l", Opt::L},
+        {"-d", Opt::D},           {"-cl", Opt::Cl},           {"-o", Opt::O},
+        {"-cd", Opt::Cd},         {"-traj", Opt::Traj},       {"-sframe", Opt::Sframe},
+        {"-step", Opt::Step},     {"-trajout", Opt::Trajout}, {"-sm", Opt::Sm},
+        {"-sm_nr", Opt::SmNr},    {"-redAC", Opt::RedAC},     {"-redBr", Opt::RedBr},
         {"-redEnd", Opt::RedEnd}, {"-adv", Opt::Adv},
     };
     for (const auto& n : kNames) {
@@ -165,7 +183,8 @@ bool ScanOptions(int argc, const char* const* argv, std::ostream& err, RunSettin
             i += 3;
             continue;
         }
-        const bool ok = (o == Opt::D) ? ReadPrefix(value, s.m) : ReadPrefix(value, *IntSetting(o, s));
+        const bool ok =
+            (o == Opt::D) ? ReadPrefix(value, s.m) : ReadPrefix(value, *IntSetting(o, s));
         if (!ok) {
             PrintInvalidNumber(err, value, name);
             return false;

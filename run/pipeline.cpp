@@ -120,8 +120,8 @@ struct TokenTarget {
     std::ostream* file;
 };
 
-void Tokens(const TokenTarget& t, const std::vector<Intersection>& vi, int orient,
-            int reducedAlso, const char* sp) {
+void Tokens(const TokenTarget& t, const std::vector<Intersection>& vi, int orient, int reducedAlso,
+            const char* sp) {
     if (t.stdoutOnly) {
         WriteIntersectionsSTDOUT(vi, orient, reducedAlso, sp);
     } else {

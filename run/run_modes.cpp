@@ -13,11 +13,10 @@ void PrintCannotOpen(const std::string& file) {
 
 int AnalyseFrame(const std::vector<ChainAtom>& chain, const RunSettings& s, std::ostream& report,
                  std::string& cl) {
-    return ObrobJednaKlatke(chain, s.begin, s.end, s.control_dist, s.protein, s.ch, s.output,
-                            s.traj, s.sframe, report, s.m, s.option, s.check_lenghts_edges,
-                            s.min_lenght, s.max_lenght, s.uMIN_AMINO_DIST,
-                            s.uMIN_AMINO_DIST_FROM_BRIDGE, s.uMIN_AMINO_DIST_FROM_TAIL,
-                            s.print_acids, s.files, cl);
+    return ObrobJednaKlatke(
+        chain, s.begin, s.end, s.control_dist, s.protein, s.ch, s.output, s.traj, s.sframe, report,
+        s.m, s.option, s.check_lenghts_edges, s.min_lenght, s.max_lenght, s.uMIN_AMINO_DIST,
+        s.uMIN_AMINO_DIST_FROM_BRIDGE, s.uMIN_AMINO_DIST_FROM_TAIL, s.print_acids, s.files, cl);
 }
 
 // The header lines of the trajectory table that follow the chain ids; they

@@ -28,14 +28,6 @@ enum LaplacianWeight {
     UNIFORM_WEIGHT = 3
 };
 
-Triangle MakeTriangle(int a, int b, int c) {
-    Triangle t;
-    t.pa = a;
-    t.pb = b;
-    t.pc = c;
-    return t;
-}
-
 std::array<int, 3> SortedVertices(const Triangle& t) {
     std::array<int, 3> v{t.pa, t.pb, t.pc};
     std::sort(v.begin(), v.end());
@@ -241,8 +233,8 @@ int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned i
             const int pa = T.pa;
             const int pb = T.pb;
             const int pc = T.pc;
-            vt[i] = MakeTriangle(pc, plast, pa);
-            vt[other] = MakeTriangle(pc, plast, pb);
+            vt[i] = Triangle{pc, plast, pa};
+            vt[other] = Triangle{pc, plast, pb};
             ++flips;
         }
     }

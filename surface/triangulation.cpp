@@ -9,14 +9,6 @@ namespace {
 // Beyond this many rings the construction uses one ring.
 constexpr unsigned int MAX_RINGS = 2;
 
-Triangle MakeTriangle(int a, int b, int c) {
-    Triangle t;
-    t.pa = a;
-    t.pb = b;
-    t.pc = c;
-    return t;
-}
-
 // Appends ring s (1 <= s <= m) with its triangles towards the previous ring
 // (the boundary for s = 1). Every ring point lies at the fraction s/(m+1) of
 // the way from its boundary point to M.
@@ -33,8 +25,8 @@ void AppendRing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int 
         P.z = ((M.z - b.z) * ds) / dm1 + b.z;
         vp.push_back(P);
         const int j1 = (j + 1) % n;
-        vt.push_back(MakeTriangle(off + j, off + j1, off + n + j1));
-        vt.push_back(MakeTriangle(off + j, off + n + j, off + n + j1));
+        vt.push_back(Triangle{off + j, off + j1, off + n + j1});
+        vt.push_back(Triangle{off + j, off + n + j, off + n + j1});
     }
 }
 
@@ -69,15 +61,15 @@ void AppendArcs(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int 
         pmc[k] = c + 1 + k;
         for (int x = first; x < end; ++x) {
             const int next = (x == r + n - 1) ? r : x + 1;
-            vt.push_back(MakeTriangle(x, pmc[k], next));
+            vt.push_back(Triangle{x, pmc[k], next});
         }
     }
     for (int k = 0; k < ile; ++k) {
         const int k1 = (k + 1) % ile;
         // b: the ring vertex where arc k ends and arc k1 begins
         const int b = (k < ile - 1) ? r + ((k + 1) * n) / ile : r;
-        vt.push_back(MakeTriangle(pmc[k], pmc[k1], b));
-        vt.push_back(MakeTriangle(pmc[k], pmc[k1], c));
+        vt.push_back(Triangle{pmc[k], pmc[k1], b});
+        vt.push_back(Triangle{pmc[k], pmc[k1], c});
     }
 }
 
@@ -106,7 +98,7 @@ int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, c
     // With fewer than one middle point the arcs cannot be formed: fan.
     if (ile < 1 || n <= 2 * ile) {
         for (int j = 0; j < n; ++j) {
-            vt.push_back(MakeTriangle(r + j, c, r + (j + 1) % n));
+            vt.push_back(Triangle{r + j, c, r + (j + 1) % n});
         }
         return 0;
     }
