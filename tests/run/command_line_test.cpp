@@ -100,23 +100,25 @@ struct ClCase {
     std::vector<std::string> words;
     double min_lenght, max_lenght;
     bool check;
+    const char* error;  // expected ERROR(9) text, or nullptr when the run goes on
 };
 
 const ClCase kClCases[] = {
-    {"one value keeps max 5", {"-cl", "1"}, 1.0, 5.0, true},
-    {"2 and 5", {"-cl", "2", "5"}, 2.0, 5.0, true},
-    {"3 and 5: 2*min not below max", {"-cl", "3", "5"}, 3.0, 5.0, false},
-    {"1 and 2.9: max below 3", {"-cl", "1", "2.9"}, 1.0, 2.9, false},
-    {"second value taken even if it looks like a name", {"-cl", "1", "-f"}, 0, 0, false},
+    {"one value keeps max 5", {"-cl", "1"}, 1.0, 5.0, true, nullptr},
+    {"2 and 5", {"-cl", "2", "5"}, 2.0, 5.0, true, nullptr},
+    {"3 and 5: 2*min not below max", {"-cl", "3", "5"}, 3.0, 5.0, false, nullptr},
+    {"1 and 2.9: max below 3", {"-cl", "1", "2.9"}, 1.0, 2.9, false, nullptr},
+    {"second value taken even if it looks like a name", {"-cl", "1", "-f"}, 0, 0, false,
+     "ERROR(9): Invalid number -f after '-cl'.\n"},
 };
 
 TEST(ParseCommandLine, ClValuesAndCheckFlag) {
     for (const ClCase& c : kClCases) {
         SCOPED_TRACE(c.name);
         const Parsed p = Parse(c.words);
-        if (c.max_lenght == 0) {
+        if (c.error != nullptr) {
             EXPECT_EQ(p.result, 0);
-            EXPECT_EQ(p.err, "ERROR(9): Invalid number -f after '-cl'.\n");
+            EXPECT_EQ(p.err, c.error);
             continue;
         }
         ASSERT_EQ(p.result, 1);

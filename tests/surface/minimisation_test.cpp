@@ -1,6 +1,7 @@
 // Tests of the minimisation steps: edge flips, removal of duplicate triangles,
 // Laplacian sweeps, area-minimising sweeps and the phases of the whole run.
 #include "surface.h"
+#include "surface_expectations.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -8,18 +9,6 @@
 #include <vector>
 
 namespace {
-
-void ExpectTriangle(const Triangle& t, int a, int b, int c) {
-    EXPECT_EQ(t.pa, a);
-    EXPECT_EQ(t.pb, b);
-    EXPECT_EQ(t.pc, c);
-}
-
-void ExpectSamePoint(const PointR3& p, const PointR3& q) {
-    EXPECT_EQ(p.x, q.x);
-    EXPECT_EQ(p.y, q.y);
-    EXPECT_EQ(p.z, q.z);
-}
 
 TEST(EdgeSwapping, FlipsToTheShorterDiagonal) {
     // a, b, c, d: both triangles on a-b have area 2*sqrt(2) (5.657 in all),

@@ -1,6 +1,7 @@
 // Tests of the initial triangulation: vertex numbering, triangle order, ring
 // and middle-point positions and the size check.
 #include "surface.h"
+#include "surface_expectations.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,18 +20,6 @@ std::vector<PointR3> Loop(int n) {
         vp.push_back({10 * std::cos(a), 10 * std::sin(a), 0.25 * j});
     }
     return vp;
-}
-
-void ExpectTriangle(const Triangle& t, int a, int b, int c) {
-    EXPECT_EQ(t.pa, a);
-    EXPECT_EQ(t.pb, b);
-    EXPECT_EQ(t.pc, c);
-}
-
-void ExpectSamePoint(const PointR3& p, const PointR3& q) {
-    EXPECT_EQ(p.x, q.x);
-    EXPECT_EQ(p.y, q.y);
-    EXPECT_EQ(p.z, q.z);
 }
 
 TEST(InitializeDiffMiddle, OneRingAndFan) {
