@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build tools that loopsurf needs when they are missing
-# (Debian: cmake, g++, make, GoogleTest). Does nothing when all are present.
+# (Debian: cmake, g++, make, GoogleTest, the viewers that open the picture
+# files, clang for the fuzzers). Does nothing when all are present.
 set -euo pipefail
 
-needed=(cmake g++ make libgtest-dev)
+# Build and test tools; the viewers and interpreters check the picture files,
+# clang with its runtime builds the fuzzers.
+needed=(cmake g++ make libgtest-dev jmol xvfb xauth python3-cairo python3-matplotlib tcl
+        clang libclang-rt-14-dev)
 missing=()
 for pkg in "${needed[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then

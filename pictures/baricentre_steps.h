@@ -1,0 +1,31 @@
+// The steps of the planar layout, declared for the tests; the run calls only
+// PrepareBaricentre and EvenBarricentre.
+#pragma once
+
+#include "main_atan_zOgonem_Varen130715.h"
+
+#include <vector>
+
+// An augmented matrix: rows of n coefficients followed by the right-hand side.
+using GaussMatrix = std::vector<std::vector<double>>;
+
+// CreateNPolygon: N corners (R cos(i*phi), R sin(i*phi)), phi = 2pi/N,
+// counter-clockwise from (R, 0). Empty for N <= 0.
+std::vector<PointR2> CreateNPolygon(int N, double R);
+
+// CreateNPolygon2: N points (a cos(i*phi), b sin(i*phi)) on an ellipse.
+std::vector<PointR2> CreateNPolygon2(int N, double a, double b);
+
+// CreateMatrixesK: appends one row per interior vertex N..m-1 to M (not
+// cleared): the vertex at the mean of its neighbours, res holding the
+// boundary values of one coordinate. Always 0.
+int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt,
+                    const std::vector<double>& res, int N, int m);
+
+// Gauss: forward elimination in place, the first pivot above 1e-5 in absolute
+// value taken from the rows downward. 0, or -1 when a column has none.
+int Gauss(GaussMatrix& M);
+
+// ReadGaussSolutions: back substitution on an eliminated M. Empty (after
+// "ZERO in Gauss Matrix (" j ").\n") when a diagonal entry is within EPS of 0.
+std::vector<double> ReadGaussSolutions(const GaussMatrix& M);

@@ -1,0 +1,68 @@
+// The rainbow ramp, near-zero snapping and number texts of the picture files.
+#include "picture_rules.h"
+
+#include <locale>
+#include <sstream>
+
+void RainbowRamp(int k, int I, ColourRGB& colour) {
+    const int interval = I < 1 ? 1 : I;
+    const int q = k / interval;
+    const double f = static_cast<double>(k % interval) / static_cast<double>(interval);
+    switch (q) {
+    case 0:
+        colour = {1.0, f, 0.0};
+        break;
+    case 1:
+        colour = {1.0 - f, 1.0, 0.0};
+        break;
+    case 2:
+        colour = {0.0, 1.0, f};
+        break;
+    case 3:
+        colour = {0.0, 1.0 - f, 1.0};
+        break;
+    default:
+        break;  // past the last band the element keeps the previous colour
+    }
+}
+
+namespace {
+
+void Snap(double& c) {
+    if (CompareEq(c, 0.0)) {
+        c = 0.0;
+    }
+}
+
+}  // namespace
+
+void SnapNearZero(std::vector<PointR3>& vp) {
+    for (PointR3& p : vp) {
+        Snap(p.x);
+        Snap(p.y);
+        Snap(p.z);
+    }
+}
+
+void SnapNearZero(std::vector<PointR2>& vp) {
+    for (PointR2& p : vp) {
+        Snap(p.x);
+        Snap(p.y);
+    }
+}
+
+std::string DefaultText(double x) {
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s << x;
+    return s.str();
+}
+
+std::string MathText(double x) {
+    std::string t = DefaultText(x);
+    const std::string::size_type e = t.find('e');
+    if (e != std::string::npos) {
+        t.replace(e, 1, "*^");
+    }
+    return t;
+}

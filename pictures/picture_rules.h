@@ -1,0 +1,44 @@
+// Rules shared by every picture writer: the rainbow colour ramp, the snapping
+// of near-zero coordinates, and the number texts of the file formats.
+#pragma once
+
+#include "main_atan_zOgonem_Varen130715.h"
+
+#include <string>
+#include <vector>
+
+// A colour with components between 0 and 1.
+struct ColourRGB {
+    double r = 1.0;
+    double g = 0.0;
+    double b = 0.0;
+};
+
+// RainbowRamp: the colour of element k on a ramp from red through yellow,
+// green and cyan to blue, in four bands of I elements each.
+//
+// Inputs:
+//   k       position of the element, k >= 0
+//   I       band width; a value below 1 is taken as 1, so short chains still
+//           get colours instead of a division by zero
+//   colour  the colour of the element drawn before (start with ColourRGB{},
+//           which is red)
+// Outputs:
+//   colour  with q = k / I and f = double(k % I) / double(I):
+//           q 0: (1, f, 0); q 1: (1 - f, 1, 0); q 2: (0, 1, f);
+//           q 3: (0, 1 - f, 1); q 4 or more: unchanged.
+void RainbowRamp(int k, int I, ColourRGB& colour);
+
+// SnapNearZero: every coordinate c with CompareEq(c, 0) (|c| < EPS) becomes
+// exactly 0.0; each coordinate is tested on its own, points in order.
+void SnapNearZero(std::vector<PointR3>& vp);
+void SnapNearZero(std::vector<PointR2>& vp);
+
+// DefaultText: a double as a default-formatted stream writes it in the classic
+// locale (six significant digits: 0.5, 1, 1e-05, 1.23457e+06).
+std::string DefaultText(double x);
+
+// MathText: DefaultText in the form Mathematica reads as the same number: an
+// exponent "e" becomes "*^" (1.5e-05 gives 1.5*^-05, 1e+06 gives 1*^+06);
+// every other text is unchanged.
+std::string MathText(double x);

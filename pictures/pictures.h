@@ -1,0 +1,87 @@
+// The picture writers: the cairo drawing script of the planar layout, the
+// JSmol and VMD scripts, the Mathematica scenes and the diagnostic dumps.
+// Each writer writes to a stream that its caller has opened and closes.
+#pragma once
+
+#include "main_atan_zOgonem_Varen130715.h"
+#include "picture_rules.h"
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// ---- planar drawing script (Python with cairo) ----
+
+// PrintBari_ToPySvg: a script that draws the planar layout vp into
+// 'barycentric_<protein>.svg'. vp is snapped in place. vi is the combined
+// list of kept crossings. Returns 0, or -1 (after "ERROR(23)\n", nothing
+// written) for an empty layout.
+int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
+                      const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                      std::string protein);
+
+// ---- JSmol and VMD scripts ----
+
+// PrintTrianglesJSMOL: the surface, the bridge and the pierced triangles of
+// the combined crossing list vi as a JSmol script. N is not read.
+void PrintTrianglesJSMOL(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                         const int N, const int endbr, const std::vector<Intersection>& vi,
+                         std::ostream& file_to_write);
+
+// PrintTrianglesTCL_Rainbow: a VMD script with a rainbow colour table, one
+// tube and one sphere representation per residue number idbeg..idend, then
+// the surface, the bridge and the pierced triangles. N is not read.
+void PrintTrianglesTCL_Rainbow(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                               const int N, const int endbr, int idbeg, int idend,
+                               const std::vector<Intersection>& vi, char chain,
+                               std::ostream& file_to_write);
+
+// PrintTrianglesTCL_RWB / PrintTrianglesTCL_RGB: simpler VMD scripts without
+// the colour table, in named colours.
+void PrintTrianglesTCL_RWB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write);
+void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write);
+
+// ---- Mathematica scenes ----
+
+// WriteMathSurfaceScene: the three-dimensional scene of one structure (chain
+// segments, bridge, surface, pierced triangles with labels, Show line) with
+// the chain segment n drawn in segment_colours[n]. vp is a private copy and
+// is snapped here; chain positions are written as they are. Numbers with an
+// exponent are written in Mathematica's form (MathText).
+void WriteMathSurfaceScene(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                           const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
+                           int endbr, const std::vector<Intersection>& vi,
+                           const std::vector<ColourRGB>& segment_colours);
+
+// PrintTrianglesMath: the scene above with the chain in rainbow colours along
+// its length. N and vsi are not read.
+void PrintTrianglesMath(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                        const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                        int endbr, const std::vector<Intersection>& vi,
+                        const std::vector<SelfIntersection>& vsi);
+
+// PrintTriangles_R2_ToFile: the planar layout as a Mathematica 2-D scene. vp
+// is snapped in place; vi is the combined list of kept crossings.
+void PrintTriangles_R2_ToFile(std::vector<PointR2>& vp, const std::vector<Triangle>& vt,
+                              std::ostream& file_to_write, const int N, int endbr, int n1, int n2,
+                              const std::vector<Intersection>& vi,
+                              const std::vector<SelfIntersection>& vsi);
+
+// ---- diagnostic and alternative writers (not on the run's road) ----
+
+void PrintPoints(const std::vector<PointR3>& vp);
+void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N);
+void PrintTrianglesToFile(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                          std::ostream& file_to_write, const int N);
+void PrintChainToPDB(const std::vector<ChainAtom>& chain, std::FILE* file_to_write);
+void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt);
+void PrintTrianglesWithTailsToFile(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                                   const std::vector<ChainAtom>& tail1,
+                                   const std::vector<ChainAtom>& tail2,
+                                   std::ostream& file_to_write, const int N,
+                                   const std::vector<SelfIntersection>& vsi);

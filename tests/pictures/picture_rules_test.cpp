@@ -1,0 +1,93 @@
+// Tests of the rainbow ramp, near-zero snapping and the number texts.
+#include "picture_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct RampCase {
+    const char* name;
+    int k;
+    int I;
+    ColourRGB before;
+    ColourRGB expected;
+};
+
+const RampCase kRampCases[] = {
+    {"start of the first band", 0, 10, {0.3, 0.3, 0.3}, {1, 0, 0}},
+    {"start of the second band", 10, 10, {}, {1, 1, 0}},
+    {"middle of the third band", 25, 10, {}, {0, 1, 0.5}},
+    {"end of the fourth band", 39, 10, {}, {0, 0.1, 1}},
+    {"past the last band keeps the colour", 40, 10, {0, 0.1, 1}, {0, 0.1, 1}},
+    {"far past the last band keeps the colour", 1000, 10, {0.2, 0.4, 0.6}, {0.2, 0.4, 0.6}},
+    {"first element past the bands stays red", 4, 1, {}, {1, 0, 0}},
+    {"interval 0 is taken as 1", 2, 0, {}, {0, 1, 0}},
+    {"negative interval is taken as 1", 1, -3, {}, {1, 1, 0}},
+};
+
+TEST(RainbowRamp, ColoursByBand) {
+    for (const RampCase& c : kRampCases) {
+        SCOPED_TRACE(c.name);
+        ColourRGB colour = c.before;
+        RainbowRamp(c.k, c.I, colour);
+        EXPECT_DOUBLE_EQ(colour.r, c.expected.r);
+        EXPECT_DOUBLE_EQ(colour.g, c.expected.g);
+        EXPECT_DOUBLE_EQ(colour.b, c.expected.b);
+    }
+}
+
+TEST(RainbowRamp, FractionIsRemainderOverInterval) {
+    ColourRGB colour;
+    RainbowRamp(1, 7, colour);
+    EXPECT_EQ(colour.g, 1.0 / 7.0);
+    EXPECT_EQ(DefaultText(colour.g), "0.142857");
+}
+
+TEST(SnapNearZero, ClearsOnlyCoordinatesBelowTheTolerance) {
+    std::vector<PointR3> v3{{-9e-06, 1e-05, 6.12323e-17}, {-1e-05, 2.0, -0.0}};
+    SnapNearZero(v3);
+    EXPECT_EQ(v3[0].x, 0.0);
+    EXPECT_FALSE(std::signbit(v3[0].x));
+    EXPECT_EQ(v3[0].y, 1e-05);
+    EXPECT_EQ(v3[0].z, 0.0);
+    EXPECT_EQ(v3[1].x, -1e-05);
+    EXPECT_EQ(v3[1].y, 2.0);
+
+    std::vector<PointR2> v2{{4e-06, -3.0}, {std::nan(""), -4e-06}};
+    SnapNearZero(v2);
+    EXPECT_EQ(v2[0].x, 0.0);
+    EXPECT_EQ(v2[0].y, -3.0);
+    EXPECT_TRUE(std::isnan(v2[1].x));
+    EXPECT_EQ(v2[1].y, 0.0);
+}
+
+struct TextCase {
+    double x;
+    const char* defaultText;
+    const char* mathText;
+};
+
+const TextCase kTextCases[] = {
+    {1.0, "1", "1"},
+    {0.5, "0.5", "0.5"},
+    {-12.3456789, "-12.3457", "-12.3457"},
+    {1.5e-05, "1.5e-05", "1.5*^-05"},
+    {1e+06, "1e+06", "1*^+06"},
+    {-4e-06, "-4e-06", "-4*^-06"},
+    {1234567.0, "1.23457e+06", "1.23457*^+06"},
+    {0.0001, "0.0001", "0.0001"},
+    {std::numeric_limits<double>::infinity(), "inf", "inf"},
+};
+
+TEST(NumberText, DefaultAndMathematicaForms) {
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(c.defaultText);
+        EXPECT_EQ(DefaultText(c.x), c.defaultText);
+        EXPECT_EQ(MathText(c.x), c.mathText);
+    }
+}
+
+}  // namespace
