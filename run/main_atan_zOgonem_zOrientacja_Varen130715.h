@@ -123,17 +123,29 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
                                            std::vector<ChainAtom>& tail2, int begin, int end,
                                            int control_dist, int& error);
 
+// Largest number of points that the densified loop polygon may have. Real
+// loops have a few hundred; the surface work grows faster than the square of
+// the count (about 1.5 s at 1000 points, 13 s at 2000 and a minute at 4000),
+// so a polygon above this bound fails its frame instead of running for minutes
+// or exhausting memory.
+constexpr int MAX_POLYGON_POINTS = 1000;
+
 // MakePolygonDense: inserts points into long edges and along the bridge.
 //
 // Every edge i -> i+1 longer than max_lenght (strict) is cut into k + 1 equal
 // pieces, k = int(d / max_lenght); then the bridge from the last point back to
 // the first is cut the same way without the strict test (a bridge of exactly
 // max_lenght gets its midpoint). A point is ((B - A) * j) / (k + 1) + A per
-// coordinate. k out of the range of int (NaN, infinite) inserts nothing, so
-// max_lenght <= 0 inserts no point anywhere.
+// coordinate. max_lenght <= 0 inserts no point anywhere, nor does a NaN length.
+// The points are counted before any is made: when the polygon would have more
+// than MAX_POLYGON_POINTS (an infinite length counts as infinitely many), it
+// prints "ERROR(10): Problem with data - the loop polygon would have <count>
+// points, more than MAX_POLYGON_POINTS = 1000 (coordinates too far apart or
+// -cl maximum too small). The end.\n" and returns -1 with vp unchanged.
 // Returns:
 //   endbridge, the index of the second bridge residue (the given last point)
-//   in the new list; -1 for an empty list, which stays empty.
+//   in the new list; -1 for an empty list, which stays empty, or after the
+//   ERROR(10) message.
 int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght);
 
 // Length: perimeter of the closed polygon of the first N points: the edges
@@ -157,7 +169,8 @@ int SmoothChain(std::vector<ChainAtom>& chain, int k);
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
 // report (to standard output when traj is 0, otherwise partly to f_traj).
 // Stores the classification in cl. Returns 0, or -1 when the loop polygon has
-// fewer than three points (cl then keeps its value).
+// fewer than three points or its densification would exceed
+// MAX_POLYGON_POINTS (cl then keeps its value).
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
                      std::string protein, char ch, int output, int traj, int sframe,
                      std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
@@ -172,7 +185,8 @@ int Reverse(std::vector<Intersection>& vi);
 // the chain with k, k/2, ... passes (k from num_smoothing when it lies in
 // 1..100, else 16) until a classification equals cl; reports that attempt.
 // Returns 2*k after the halving that followed the match, 0 when no attempt
-// matched, -1 when an attempt's loop polygon has fewer than three points.
+// matched, -1 when an attempt's loop polygon has fewer than three points or
+// would exceed MAX_POLYGON_POINTS.
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
                                    int control_dist, std::string protein, char ch, int output,
                                    int traj, int sframe, unsigned int m, int option,

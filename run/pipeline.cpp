@@ -74,7 +74,8 @@ std::vector<Intersection> KeptCrossings(const std::vector<Intersection>& vi) {
 // Builds the loop polygon and the tails, spans and minimises the surface,
 // orients it, finds and prunes the crossings of both tails and classifies
 // them. Returns -1 (after ERROR(7) unless the polygon builder has printed its
-// own message) when the loop polygon has fewer than three points.
+// own message) when the loop polygon has fewer than three points, and -1
+// after ERROR(10) when the densified polygon would be too large.
 int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, LoopAnalysis& a) {
     int error = 0;
     a.VP = CreatePolygonAndTails(chain, a.tail1, a.tail2, s.begin, s.end, s.control_dist, error);
@@ -86,6 +87,9 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, 
         return -1;
     }
     a.endbridge = MakePolygonDense(a.VP, s.max_lenght);
+    if (a.endbridge < 0) {
+        return -1;  // too many points: the densification has printed ERROR(10)
+    }
     a.N = static_cast<unsigned int>(a.VP.size());
     Initialize_DiffMiddle(a.VP, a.VT, a.N, s.m, kMiddlePoints);
     const double change = ChooseThreshold(s.traj, s.sframe);

@@ -142,7 +142,6 @@ const DenseCase kDenseCases[] = {
      {0, 5, 5, 2.5}, 2},
     {"step 0 inserts nothing", {0, 12, 15}, 0.0, {0, 12, 15}, 2},
     {"negative step inserts nothing", {0, 12, 15}, -5.0, {0, 12, 15}, 2},
-    {"count beyond int inserts nothing", {0, 12, 15}, 1e-300, {0, 12, 15}, 2},
 };
 // clang-format on
 
@@ -155,6 +154,53 @@ TEST(MakePolygonDense, MatchesTable) {
         }
         EXPECT_EQ(MakePolygonDense(vp, c.max_lenght), c.endbridge);
         EXPECT_EQ(Xs(vp), c.dense_xs);
+    }
+}
+
+// Polygons whose densified size lies at, just above or far above the bound.
+// The edge 0 -> x and the bridge x -> 0 get int(x / step) points each.
+struct BoundCase {
+    const char* name;
+    std::vector<double> xs;
+    double max_lenght;
+    int endbridge;  // -1: refused with the message
+    const char* message;
+};
+
+// clang-format off
+const BoundCase kBoundCases[] = {
+    {"exactly the bound: 2 + 499 + 499 points", {0, 499.5}, 1.0, 500, ""},
+    {"just over the bound: 2 + 500 + 500 points", {0, 500.5}, 1.0, -1,
+     "ERROR(10): Problem with data - the loop polygon would have 1002 points, more than "
+     "MAX_POLYGON_POINTS = 1000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"a coordinate of about 1e6 with the default step", {0, 1e6, 1}, 5.0, -1,
+     "ERROR(10): Problem with data - the loop polygon would have 400002 points, more than "
+     "MAX_POLYGON_POINTS = 1000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"a tiny step", {0, 12, 15}, 1e-300, -1,
+     "ERROR(10): Problem with data - the loop polygon would have 3e+301 points, more than "
+     "MAX_POLYGON_POINTS = 1000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"an edge whose length overflows", {0, 1e300, 0}, 5.0, -1,
+     "ERROR(10): Problem with data - the loop polygon would have inf points, more than "
+     "MAX_POLYGON_POINTS = 1000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"step 0 keeps every length", {0, 1e300, 0}, 0.0, 2, ""},
+};
+// clang-format on
+
+TEST(MakePolygonDense, RefusesPolygonsAboveTheBound) {
+    for (const BoundCase& c : kBoundCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PointR3> vp;
+        for (double x : c.xs) {
+            vp.push_back({x, 0, 0});
+        }
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(MakePolygonDense(vp, c.max_lenght), c.endbridge);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        if (c.endbridge < 0) {
+            EXPECT_EQ(Xs(vp), c.xs);  // left as it was
+        } else {
+            EXPECT_LE(vp.size(), static_cast<std::size_t>(MAX_POLYGON_POINTS));
+        }
     }
 }
 
