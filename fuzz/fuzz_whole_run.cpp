@@ -1,0 +1,89 @@
+// libFuzzer target: a whole run, as the program's entry point makes it, in a
+// private scratch directory. The first line of the input holds the arguments
+// after the file name (bridge residues and options, separated by blanks);
+// the rest is the content of the input file "chain.txt".
+#include "fuzz_support.h"
+
+namespace {
+
+// True when some chain of the input would give a loop polygon big enough to
+// cost seconds: such inputs are skipped, so that every input runs in
+// milliseconds. Polygons above MAX_POLYGON_POINTS are kept: they fail fast.
+bool TooSlow(const std::string& content, const RunSettings& s) {
+    auto slow = [&s](const std::vector<ChainAtom>& chain) {
+        const int n = DensePolygonSize(chain, s);
+        return n > FUZZ_MAX_ANALYSED_POINTS && n <= MAX_POLYGON_POINTS;
+    };
+    CoutCapture quiet;
+    if (s.traj == 0) {
+        bool unable = false;
+        return slow(ChainRead("chain.txt", unable));
+    }
+    std::istringstream in(content);
+    std::string timeS;
+    double time = 0.0;
+    const int type = T_ChainReadFirst(in, timeS, time);
+    if (type == -1) {
+        return false;
+    }
+    int nr_of_atoms = type == 1 ? DoubleToInt(time) : 0;
+    std::vector<ChainAtom> chain;
+    bool end = false;
+    while (!end) {
+        if (type == 0) {
+            T_ChainRead0(in, end, chain);
+        } else if (T_ChainRead1(in, end, chain, nr_of_atoms) == -1) {
+            break;
+        }
+        if (slow(chain)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    EnterScratchDirectory();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::size_t nl = text.find('\n');
+    const std::string argline = text.substr(0, nl);
+    const std::string content = nl == std::string::npos ? std::string() : text.substr(nl + 1);
+    RemoveFilesExcept("");
+    WriteFile("chain.txt", content);
+
+    std::vector<std::string> words = SplitWords(argline);
+    words.insert(words.begin(), "chain.txt");
+    std::vector<const char*> argv = {"loopsurf"};
+    for (const std::string& w : words) {
+        argv.push_back(w.c_str());
+    }
+    const int argc = static_cast<int>(argv.size());
+
+    RunSettings s;
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        if (ParseCommandLine(argc, argv.data(), out, err, s) != 1) {
+            return 0;
+        }
+    }
+    if (TooSlow(content, s)) {
+        return -1;  // not kept in the corpus
+    }
+
+    CoutCapture out;
+    const int status = s.traj == 0 ? RunSingleStructure("chain.txt", s) : RunTrajectory("chain.txt", s);
+    if (status != 0 && status != -1) {
+        Finding("the run returned a status other than 0 and -1", std::to_string(status));
+    }
+    if (status == -1 && out.text.str().find("ERROR") == std::string::npos) {
+        Finding("the run failed without an ERROR message", out.text.str());
+    }
+    return 0;
+}
