@@ -16,6 +16,13 @@ namespace {
 // could run on without it.
 constexpr int MAX_FLIP_PASSES = 1000;
 
+// Upper bound on the sweeps of one smoothing or area-minimising phase. Real
+// loops settle within a few hundred sweeps (387 at most over the bundled real
+// traces and every weight type); the area threshold is absolute, so at
+// coordinates of a million and more rounding keeps each sweep's gain above
+// it for tens of thousands of sweeps or for good.
+constexpr int MAX_SWEEPS = 1000;
+
 // A moved vertex is put back when a triangle at it has an angle at its stored
 // third vertex this close to 0 or 180 degrees (cosine within the margin of +-1).
 constexpr double LAPLACIAN_UNDO_MARGIN = 0.2;
@@ -54,14 +61,22 @@ bool BringSharedEdgeFirst(std::vector<Triangle>& vt, std::size_t i, int& t1, int
     return false;
 }
 
-// Repeats a sweep while it lowers the mesh area by more than threshold; the
-// positions of the last sweep stay.
+// Repeats a sweep while it lowers the mesh area by more than threshold, at
+// most MAX_SWEEPS times (then with a warning); the positions of the last
+// sweep stay.
 template <typename Sweep>
 void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          double threshold, Sweep sweep) {
     double area = MeshArea(vp, vt);
     double change = 1.0;
+    int sweeps = 0;
     while (change > threshold) {
+        if (sweeps == MAX_SWEEPS) {
+            std::cout << "WARNING(23): The surface area still falls after " << MAX_SWEEPS
+                      << " sweeps; going on with the surface as it is.\n";
+            return;
+        }
+        ++sweeps;
         sweep();
         const double next = MeshArea(vp, vt);
         change = area - next;

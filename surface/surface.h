@@ -93,7 +93,10 @@ int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, c
 // MinimalizeSurface: three cycles of (flip passes until none flips, Laplasian
 // sweeps while the area falls by more than CH1, flip passes, AreaMinimazing
 // sweeps while the area falls by more than CH2, flip passes). A flip phase
-// stops after 1000 passes at most and then prints one WARNING(23) line.
+// stops after 1000 passes at most and then prints one WARNING(23) line; a
+// sweep phase stops after 1000 sweeps at most and then prints "WARNING(23):
+// The surface area still falls after 1000 sweeps; going on with the surface
+// as it is.\n".
 // Vertices 0 to N-1 never move. check_lenghts, minL and maxL are not used.
 // Returns 0.
 int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
