@@ -166,11 +166,19 @@ int SmoothChain(std::vector<ChainAtom>& chain, int k);
 
 // ---- per-frame pipeline and smoothed run ----
 
+// Largest number of crossings of one tail through the surface. A real tail
+// crosses a handful of times; pruning costs the square of the count (0.6 s
+// for 10000 crossings, 40 s for 100000), so a tail above this bound fails the
+// frame with "ERROR(11): Problem with data - tail <1 or 2> crosses the surface
+// <count> times, more than MAX_CROSSINGS = 10000. The end.\n".
+constexpr int MAX_CROSSINGS = 10000;
+
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
 // report (to standard output when traj is 0, otherwise partly to f_traj).
 // Stores the classification in cl. Returns 0, or -1 when the loop polygon has
-// fewer than three points or its densification would exceed
-// MAX_POLYGON_POINTS (cl then keeps its value).
+// fewer than three points, its densification would exceed MAX_POLYGON_POINTS
+// or a tail crosses the surface more than MAX_CROSSINGS times (cl then keeps
+// its value).
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
                      std::string protein, char ch, int output, int traj, int sframe,
                      std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
@@ -186,7 +194,8 @@ int Reverse(std::vector<Intersection>& vi);
 // 1..100, else 16) until a classification equals cl; reports that attempt.
 // Returns 2*k after the halving that followed the match, 0 when no attempt
 // matched, -1 when an attempt's loop polygon has fewer than three points or
-// would exceed MAX_POLYGON_POINTS.
+// would exceed MAX_POLYGON_POINTS, or a tail crosses its surface more than
+// MAX_CROSSINGS times.
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
                                    int control_dist, std::string protein, char ch, int output,
                                    int traj, int sframe, unsigned int m, int option,

@@ -74,8 +74,9 @@ std::vector<Intersection> KeptCrossings(const std::vector<Intersection>& vi) {
 // Builds the loop polygon and the tails, spans and minimises the surface,
 // orients it, finds and prunes the crossings of both tails and classifies
 // them. Returns -1 (after ERROR(7) unless the polygon builder has printed its
-// own message) when the loop polygon has fewer than three points, and -1
-// after ERROR(10) when the densified polygon would be too large.
+// own message) when the loop polygon has fewer than three points, -1 after
+// ERROR(10) when the densified polygon would be too large, and -1 after
+// ERROR(11) when a tail crosses the surface more than MAX_CROSSINGS times.
 int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, LoopAnalysis& a) {
     int error = 0;
     a.VP = CreatePolygonAndTails(chain, a.tail1, a.tail2, s.begin, s.end, s.control_dist, error);
@@ -99,6 +100,16 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, 
 
     a.inters1 = IntersectLoop_forBari(a.VP, a.VT, a.tail1, a.vi1);
     a.inters2 = IntersectLoop_forBari(a.VP, a.VT, a.tail2, a.vi2);
+    // Pruning costs the square of the count; refuse counts no real tail has.
+    for (const int t : {1, 2}) {
+        const int count = t == 1 ? a.inters1 : a.inters2;
+        if (count > MAX_CROSSINGS) {
+            std::cout << "ERROR(11): Problem with data - tail " << t << " crosses the surface "
+                      << count << " times, more than MAX_CROSSINGS = " << MAX_CROSSINGS
+                      << ". The end.\n";
+            return -1;
+        }
+    }
     const int firstId = chain.front().id;
     const int lastId = chain.back().id;
     a.d1 = DeleteCloseIntersections(a.VP, a.VT, a.vi1, s.begin, s.end, firstId, lastId,
