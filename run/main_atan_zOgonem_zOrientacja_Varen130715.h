@@ -166,12 +166,14 @@ int SmoothChain(std::vector<ChainAtom>& chain, int k);
 
 // ---- per-frame pipeline and smoothed run ----
 
-// Largest number of crossings of one tail through the surface. A real tail
-// crosses a handful of times; pruning costs the square of the count (0.6 s
-// for 10000 crossings, 40 s for 100000), so a tail above this bound fails the
-// frame with "ERROR(11): Problem with data - tail <1 or 2> crosses the surface
-// <count> times, more than MAX_CROSSINGS = 10000. The end.\n".
-constexpr int MAX_CROSSINGS = 10000;
+// Largest number of crossings of one tail through the surface. Real tails
+// cross a handful of times (6 at most over the bundled real traces). Pruning
+// measures a distance over the surface for every crossing, which costs from
+// about half a millisecond on a 50-point loop polygon to a second near
+// MAX_POLYGON_POINTS, so a tail above this bound fails the frame with
+// "ERROR(11): Problem with data - tail <1 or 2> crosses the surface <count>
+// times, more than MAX_CROSSINGS = 100. The end.\n".
+constexpr int MAX_CROSSINGS = 100;
 
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
 // report (to standard output when traj is 0, otherwise partly to f_traj).

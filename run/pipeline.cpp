@@ -100,7 +100,8 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, 
 
     a.inters1 = IntersectLoop_forBari(a.VP, a.VT, a.tail1, a.vi1);
     a.inters2 = IntersectLoop_forBari(a.VP, a.VT, a.tail2, a.vi2);
-    // Pruning costs the square of the count; refuse counts no real tail has.
+    // Pruning measures a surface distance per crossing; refuse counts that no
+    // real tail has.
     for (const int t : {1, 2}) {
         const int count = t == 1 ? a.inters1 : a.inters2;
         if (count > MAX_CROSSINGS) {
