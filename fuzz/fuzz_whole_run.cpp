@@ -6,18 +6,40 @@
 
 namespace {
 
+bool SlowPolygon(const std::vector<ChainAtom>& chain, const RunSettings& s) {
+    const int n = DensePolygonSize(chain, s);
+    return n > FUZZ_MAX_ANALYSED_POINTS && n <= MAX_POLYGON_POINTS;
+}
+
 // True when some chain of the input would give a loop polygon big enough to
 // cost seconds: such inputs are skipped, so that every input runs in
 // milliseconds. Polygons above MAX_POLYGON_POINTS are kept: they fail fast.
+// The smoothed run's chains count too: smoothing can pull a far-off tail
+// residue into the loop.
 bool TooSlow(const std::string& content, const RunSettings& s) {
-    auto slow = [&s](const std::vector<ChainAtom>& chain) {
-        const int n = DensePolygonSize(chain, s);
-        return n > FUZZ_MAX_ANALYSED_POINTS && n <= MAX_POLYGON_POINTS;
-    };
     CoutCapture quiet;
     if (s.traj == 0) {
         bool unable = false;
-        return slow(ChainRead("chain.txt", unable));
+        const std::vector<ChainAtom> chain = ChainRead("chain.txt", unable);
+        if (SlowPolygon(chain, s)) {
+            return true;
+        }
+        if (s.smooth <= 0 && s.smoothing_number <= 0) {
+            return false;
+        }
+        RunSettings smoothed = s;
+        smoothed.control_dist = 0;  // the smoothed run never tests the bridge
+        const int first = (s.smoothing_number >= 1 && s.smoothing_number <= 100)
+                              ? s.smoothing_number
+                              : 16;
+        for (int k = first; k >= 2; k /= 2) {
+            std::vector<ChainAtom> copy = chain;
+            SmoothChain(copy, k);
+            if (SlowPolygon(copy, smoothed)) {
+                return true;
+            }
+        }
+        return false;
     }
     std::istringstream in(content);
     std::string timeS;
@@ -35,7 +57,7 @@ bool TooSlow(const std::string& content, const RunSettings& s) {
         } else if (T_ChainRead1(in, end, chain, nr_of_atoms) == -1) {
             break;
         }
-        if (slow(chain)) {
+        if (SlowPolygon(chain, s)) {
             return true;
         }
     }

@@ -4,7 +4,9 @@
 # real protein traces and the end-to-end fixtures, and runs each target for
 # SECONDS. Prints one line per target: its name, the inputs executed and the
 # findings; exits with 1 when any target found something (crash, sanitizer
-# report, broken property, time-out or memory blow-up), 2 on a usage error.
+# report, broken property, an input running over 20 s, or more than 2 GB of
+# memory), 2 on a usage error. Inputs over 10 s are kept and listed, without
+# failing the run.
 #
 # usage: fuzz/run.sh SECONDS [TARGET...]
 #   TARGET: chain_reader, trajectory_reader, command_line, whole_run (default: all)
@@ -146,8 +148,10 @@ fuzz_target() {
     whole_run) seeds_whole_run "$seeds" ;;
     esac
 
-    local executions=0 found=0 deadline=$(($(date +%s) + seconds)) left rc n part
+    local executions=0 found=0 deadline=$(($(date +%s) + seconds)) left rc n part slow
+    local marker=$build/logs/$name.start
     : > "$log"
+    touch "$marker"
     while [ "$found" -lt 5 ]; do
         left=$((deadline - $(date +%s)))
         [ "$left" -gt 0 ] || break
@@ -166,8 +170,10 @@ fuzz_target() {
         [ "$rc" -eq 0 ] && break
         found=$((found + 1))
     done
-    rm -f "$build/logs/$name.part"
-    echo "$executions $found" > "$build/results/$name"
+    # Inputs slower than ten seconds are kept and named, but fail nothing.
+    slow=$(find "$findings" -name 'slow-unit-*' -newer "$marker" | wc -l)
+    rm -f "$build/logs/$name.part" "$marker"
+    echo "$executions $found $slow" > "$build/results/$name"
 }
 
 mkdir -p "$build/results"
@@ -185,11 +191,13 @@ wait
 
 status=0
 for t in "${targets[@]}"; do
-    read -r executions found < "$build/results/$t" || { executions=0; found=1; }
-    printf '%-18s executions %10d  findings %d\n' "$t" "$executions" "$found"
-    if [ "$found" -gt 0 ]; then
-        status=1
-        ls "$build/findings/$t" | sed "s|^|    $build/findings/$t/|"
+    read -r executions found slow < "$build/results/$t" || { executions=0; found=1; slow=0; }
+    printf '%-18s executions %10d  findings %d' "$t" "$executions" "$found"
+    [ "$slow" -eq 0 ] || printf '  (slow inputs kept: %d)' "$slow"
+    printf '\n'
+    if [ "$found" -gt 0 ] || [ "$slow" -gt 0 ]; then
+        [ "$found" -eq 0 ] || status=1
+        ls -t "$build/findings/$t" | sed "s|^|    $build/findings/$t/|"
         echo "    log: $build/logs/$t.log"
     fi
 done
