@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A chain of n records needs n * 5 words, each at least one byte and a separator.
     if (chain.size() > size / 10 + 1) {
         Finding("ChainRead returned more records than the file can hold",
-                std::to_string(chain.size()) + " records from " + std::to_string(size) +
-                    " bytes");
+                std::to_string(chain.size()) + " records from " + std::to_string(size) + " bytes");
     }
     for (int cd : {0, 1}) {
         const std::size_t before = out.text.str().size();
@@ -31,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Finding("ChainControl returned a value outside 1, -1, -2", std::to_string(r));
         }
         if ((r != 1) != printed) {
-            Finding("ChainControl failed without a message or printed on success",
-                    out.text.str());
+            Finding("ChainControl failed without a message or printed on success", out.text.str());
         }
     }
     return 0;

@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Finding("a range fix did not hold",
                 "step " + std::to_string(s.step) + ", option " + std::to_string(s.option));
     }
-    if (s.traj > 0 && (s.m != 0 || s.files != 0 || s.print_acids != 0 ||
-                       (s.output != 3 && s.output != 4))) {
+    if (s.traj > 0 &&
+        (s.m != 0 || s.files != 0 || s.print_acids != 0 || (s.output != 3 && s.output != 4))) {
         Finding("a trajectory run did not force its settings", "");
     }
     if (s.protein.find_first_of("/\\") != std::string::npos) {

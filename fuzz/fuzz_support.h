@@ -46,7 +46,9 @@ struct CoutCapture {
     std::ostringstream text;
     std::streambuf* saved;
     CoutCapture() : saved(std::cout.rdbuf(text.rdbuf())) {}
-    ~CoutCapture() { std::cout.rdbuf(saved); }
+    ~CoutCapture() {
+        std::cout.rdbuf(saved);
+    }
     CoutCapture(const CoutCapture&) = delete;
     CoutCapture& operator=(const CoutCapture&) = delete;
 };

@@ -29,9 +29,8 @@ bool TooSlow(const std::string& content, const RunSettings& s) {
         }
         RunSettings smoothed = s;
         smoothed.control_dist = 0;  // the smoothed run never tests the bridge
-        const int first = (s.smoothing_number >= 1 && s.smoothing_number <= 100)
-                              ? s.smoothing_number
-                              : 16;
+        const int first =
+            (s.smoothing_number >= 1 && s.smoothing_number <= 100) ? s.smoothing_number : 16;
         for (int k = first; k >= 2; k /= 2) {
             std::vector<ChainAtom> copy = chain;
             SmoothChain(copy, k);
@@ -100,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CoutCapture out;
-    const int status = s.traj == 0 ? RunSingleStructure("chain.txt", s) : RunTrajectory("chain.txt", s);
+    const int status =
+        s.traj == 0 ? RunSingleStructure("chain.txt", s) : RunTrajectory("chain.txt", s);
     if (status != 0 && status != -1) {
         Finding("the run returned a status other than 0 and -1", std::to_string(status));
     }

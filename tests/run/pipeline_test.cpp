@@ -1,9 +1,8 @@
 // Tests of the per-frame pipeline's bounds on absurd input.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
