@@ -34,6 +34,15 @@ std::vector<double> Xs(const std::vector<PointR3>& vp) {
     return xs;
 }
 
+// Points at the given x coordinates (y = z = 0).
+std::vector<PointR3> OnXAxis(const std::vector<double>& xs) {
+    std::vector<PointR3> vp;
+    for (double x : xs) {
+        vp.push_back({x, 0, 0});
+    }
+    return vp;
+}
+
 // ---- CreatePolygonAndTails ----
 
 struct SplitCase {
@@ -148,10 +157,7 @@ const DenseCase kDenseCases[] = {
 TEST(MakePolygonDense, MatchesTable) {
     for (const DenseCase& c : kDenseCases) {
         SCOPED_TRACE(c.name);
-        std::vector<PointR3> vp;
-        for (double x : c.xs) {
-            vp.push_back({x, 0, 0});
-        }
+        std::vector<PointR3> vp = OnXAxis(c.xs);
         EXPECT_EQ(MakePolygonDense(vp, c.max_lenght), c.endbridge);
         EXPECT_EQ(Xs(vp), c.dense_xs);
     }
@@ -189,10 +195,7 @@ const BoundCase kBoundCases[] = {
 TEST(MakePolygonDense, RefusesPolygonsAboveTheBound) {
     for (const BoundCase& c : kBoundCases) {
         SCOPED_TRACE(c.name);
-        std::vector<PointR3> vp;
-        for (double x : c.xs) {
-            vp.push_back({x, 0, 0});
-        }
+        std::vector<PointR3> vp = OnXAxis(c.xs);
         testing::internal::CaptureStdout();
         EXPECT_EQ(MakePolygonDense(vp, c.max_lenght), c.endbridge);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
