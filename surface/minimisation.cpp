@@ -38,16 +38,18 @@ std::array<int, 3> SortedVertices(const Triangle& t) {
 // is held by exactly two triangles to (pa, pb), exchanging pb,pc or pa,pc in
 // the list; the exchange stays even when no flip follows. t1, t2 are the two
 // triangles on that edge. False when no edge qualifies.
-bool BringSharedEdgeFirst(std::vector<Triangle>& vt, std::size_t i, int& t1, int& t2) {
+// The exchange changes no incidence, so idx stays valid.
+bool BringSharedEdgeFirst(std::vector<Triangle>& vt, const TriangleIndex& idx, std::size_t i,
+                          int& t1, int& t2) {
     Triangle& T = vt[i];
-    if (FindTrianglesWithTheEdge(vt, T.pa, T.pb, t1, t2) == 2) {
+    if (FindTrianglesWithTheEdge(vt, idx, T.pa, T.pb, t1, t2) == 2) {
         return true;
     }
-    if (FindTrianglesWithTheEdge(vt, T.pa, T.pc, t1, t2) == 2) {
+    if (FindTrianglesWithTheEdge(vt, idx, T.pa, T.pc, t1, t2) == 2) {
         std::swap(T.pb, T.pc);
         return true;
     }
-    if (FindTrianglesWithTheEdge(vt, T.pb, T.pc, t1, t2) == 2) {
+    if (FindTrianglesWithTheEdge(vt, idx, T.pb, T.pc, t1, t2) == 2) {
         std::swap(T.pa, T.pc);
         return true;
     }
@@ -69,24 +71,172 @@ void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Trian
     }
 }
 
-// True when some triangle on an edge (i, j), j a neighbour of i in the order
-// of nb, has AlmostOneLine at its stored third vertex in the positions vpc.
-// Every neighbour is examined.
-bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt, int i,
-                           const std::vector<int>& nb, double margin) {
+// The triangles that the edge query reports for the edge from a vertex to
+// one of its neighbours: their count and the first two (-1 where none).
+struct EdgeTriangles {
+    int count = 0;
+    int t1 = -1;
+    int t2 = -1;
+};
+
+// The fans of the interior vertices of one triangle list: for interior
+// vertex i, its neighbours in FindNeighbours order are nb[first[i - N]] to
+// nb[first[i - N + 1] - 1], and edges[k] holds the triangles that
+// FindTrianglesWithTheEdge reports for the edge (i, nb[k]). The sweeps move
+// vertices but change no triangle, so the fans of one list serve every sweep
+// until the next flip phase.
+struct SurfaceFans {
+    int N = 0;
+    std::vector<int> first;
+    std::vector<int> nb;
+    std::vector<EdgeTriangles> edges;
+};
+
+// Counts triangle t on an edge: the first two are kept.
+void CountOnEdge(EdgeTriangles& e, int t) {
+    if (e.count == 0) {
+        e.t1 = t;
+    } else if (e.count == 1) {
+        e.t2 = t;
+    }
+    ++e.count;
+}
+
+// Appends the fan of vertex i in one pass over its triangles (ascending). A
+// triangle holds the edge (i, j) exactly when it adds j to the neighbours of
+// i, so each triangle is counted on the edges to the neighbours it adds, once
+// per edge, in ascending triangle order as the edge query counts them.
+void AppendFan(const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, SurfaceFans& f) {
+    const std::size_t begin = f.nb.size();
+    if (i < 0 || static_cast<std::size_t>(i) >= idx.incident.size()) {
+        return;
+    }
+    for (int t : idx.incident[static_cast<std::size_t>(i)]) {
+        const Triangle T = vt[static_cast<std::size_t>(t)];
+        // the order in which FindNeighbours adds them
+        int added[6];
+        int n = 0;
+        if (i == T.pa) {
+            added[n++] = T.pb;
+            added[n++] = T.pc;
+        }
+        if (i == T.pb) {
+            added[n++] = T.pa;
+            added[n++] = T.pc;
+        }
+        if (i == T.pc) {
+            added[n++] = T.pb;
+            added[n++] = T.pa;
+        }
+        for (int c = 0; c < n; ++c) {
+            const int j = added[c];
+            if (std::find(added, added + c, j) != added + c) {
+                continue;  // a vertex the triangle holds twice
+            }
+            const auto at = std::find(f.nb.begin() + static_cast<std::ptrdiff_t>(begin), f.nb.end(), j);
+            const std::size_t k = static_cast<std::size_t>(at - f.nb.begin());
+            if (k == f.nb.size()) {
+                f.nb.push_back(j);
+                f.edges.push_back(EdgeTriangles{});
+            }
+            CountOnEdge(f.edges[k], t);
+        }
+    }
+}
+
+// The fans of the vertices N .. count - 1.
+void BuildFans(const std::vector<Triangle>& vt, const TriangleIndex& idx, int N, int count,
+               SurfaceFans& f) {
+    f.N = std::max(N, 0);
+    f.first.clear();
+    f.nb.clear();
+    f.edges.clear();
+    for (int i = f.N; i < count; ++i) {
+        f.first.push_back(static_cast<int>(f.nb.size()));
+        AppendFan(vt, idx, i, f);
+    }
+    f.first.push_back(static_cast<int>(f.nb.size()));
+}
+
+// One vertex's part of the fans.
+struct Fan {
+    const int* nb;
+    const EdgeTriangles* edges;
+    std::size_t size;
+};
+
+Fan FanOf(const SurfaceFans& f, int i) {
+    const std::size_t v = static_cast<std::size_t>(i - f.N);
+    const std::size_t b = static_cast<std::size_t>(f.first[v]);
+    const std::size_t e = static_cast<std::size_t>(f.first[v + 1]);
+    return Fan{f.nb.data() + b, f.edges.data() + b, e - b};
+}
+
+// Memory of one sweep, kept from vertex to vertex: which triangles the
+// current flatness check has tested, and the cotangents of triangle corners
+// computed in the current sweep (the weights read the positions from before
+// the sweep, so a corner's cotangent is the same for both ends of its edge).
+struct SweepMemory {
+    std::vector<unsigned> testedIn;  // per triangle: number of the check that tested it last
+    unsigned check = 0;
+    std::vector<double> cot;         // per triangle corner (3 t + k)
+    std::vector<unsigned> cotIn;     // per corner: the sweep that computed cot
+    unsigned sweep = 0;
+    std::vector<int> other;          // neighbours of a neighbour
+};
+
+void StartSweep(SweepMemory& m, std::size_t triangles) {
+    if (m.testedIn.size() != triangles) {
+        m.testedIn.assign(triangles, 0);
+        m.check = 0;
+        m.cot.assign(3 * triangles, 0.0);
+        m.cotIn.assign(3 * triangles, 0);
+        m.sweep = 0;
+    }
+    ++m.sweep;
+}
+
+// True when some triangle on an edge of the fan (the first and, where the
+// edge has two, the second triangle of each edge in the order of the
+// neighbours) has AlmostOneLine at its stored third vertex in the positions
+// vpc. A triangle on two edges of the fan is tested once: the test is pure,
+// so the answer is the same. Only Cosinus's message would come once per
+// test; when one is due, all tests are made again in full order with their
+// messages.
+bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt,
+                           const Fan& fan, double margin, SweepMemory& m) {
+    const unsigned check = ++m.check;
     bool flat = false;
-    for (int j : nb) {
-        int t1 = -1;
-        int t2 = -1;
-        const int t = FindTrianglesWithTheEdge(vt, i, j, t1, t2);
-        if (t >= 1) {
-            const Triangle& T = vt[t1];
+    bool messageDue = false;
+    for (std::size_t k = 0; k < fan.size; ++k) {
+        const EdgeTriangles& e = fan.edges[k];
+        const int onEdge[2] = {e.t1, e.t2};
+        for (int h = 0; h < std::min(e.count, 2); ++h) {
+            const std::size_t t = static_cast<std::size_t>(onEdge[h]);
+            if (m.testedIn[t] == check) {
+                continue;
+            }
+            m.testedIn[t] = check;
+            const Triangle& T = vt[t];
+            if (AlmostOneLineQuiet(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin, messageDue)) {
+                flat = true;
+            }
+        }
+    }
+    if (!messageDue) {
+        return flat;
+    }
+    flat = false;
+    for (std::size_t k = 0; k < fan.size; ++k) {
+        const EdgeTriangles& e = fan.edges[k];
+        if (e.count >= 1) {
+            const Triangle& T = vt[e.t1];
             if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin)) {
                 flat = true;
             }
         }
-        if (t >= 2) {
-            const Triangle& T = vt[t2];
+        if (e.count >= 2) {
+            const Triangle& T = vt[e.t2];
             if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin)) {
                 flat = true;
             }
@@ -95,41 +245,67 @@ bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Tr
     return flat;
 }
 
+// FindCotangentInTheTriangle(vt[t], a, b, vp) for an edge a-b of triangle t,
+// computed once per corner and sweep. A triangle with a repeated vertex, and
+// a corner whose computation has a message to print, are computed afresh
+// every time, so every message comes as often as before.
+double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
+                       const std::vector<PointR3>& vp, SweepMemory& m) {
+    const Triangle& T = vt[static_cast<std::size_t>(t)];
+    int corner = -1;
+    if (T.pa != T.pb && T.pa != T.pc && T.pb != T.pc) {
+        corner = (T.pa != a && T.pa != b) ? 0 : ((T.pb != a && T.pb != b) ? 1 : 2);
+    }
+    if (corner < 0) {
+        return FindCotangentInTheTriangle(T, a, b, vp);
+    }
+    const std::size_t slot = 3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(corner);
+    if (m.cotIn[slot] == m.sweep) {
+        return m.cot[slot];
+    }
+    bool messageDue = false;
+    const double cot = FindCotangentQuiet(T, a, b, vp, messageDue);
+    if (messageDue) {
+        return FindCotangentInTheTriangle(T, a, b, vp);
+    }
+    m.cot[slot] = cot;
+    m.cotIn[slot] = m.sweep;
+    return cot;
+}
+
 double StoredTriangleArea(const std::vector<PointR3>& vp, const Triangle& T) {
     return TriangleArea(vp[T.pa], vp[T.pb], vp[T.pc]);
 }
 
-// Weight of neighbour j of vertex i in the Laplacian sweep; ni is the number
-// of neighbours of i.
-double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int i,
-                         int j, std::size_t ni, int option) {
-    int t1 = -1;
-    int t2 = -1;
+// Weight of neighbour j of vertex i in the Laplacian sweep; e holds the
+// triangles on the edge (i, j), ni is the number of neighbours of i.
+double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                         const TriangleIndex& idx, int i, int j, const EdgeTriangles& e,
+                         std::size_t ni, int option, SweepMemory& m) {
     switch (option) {
     case AREA_WEIGHT: {
-        const int t = FindTrianglesWithTheEdge(vt, i, j, t1, t2);
-        if (t <= 0) {
+        if (e.count <= 0) {
             return 0.0;
         }
-        double w = StoredTriangleArea(vp, vt[t1]);
-        if (t >= 2) {
-            w += StoredTriangleArea(vp, vt[t2]);
+        double w = StoredTriangleArea(vp, vt[e.t1]);
+        if (e.count >= 2) {
+            w += StoredTriangleArea(vp, vt[e.t2]);
         }
         return w;
     }
     case COTANGENT_WEIGHT: {
-        const int t = FindTrianglesWithTheEdge(vt, i, j, t1, t2);
-        if (t <= 0) {
+        if (e.count <= 0) {
             return 0.0;
         }
-        double w = 0.5 * FindCotangentInTheTriangle(vt[t1], i, j, vp);
-        if (t >= 2) {
-            w += 0.5 * FindCotangentInTheTriangle(vt[t2], i, j, vp);
+        double w = 0.5 * CornerCotangent(vt, e.t1, i, j, vp, m);
+        if (e.count >= 2) {
+            w += 0.5 * CornerCotangent(vt, e.t2, i, j, vp, m);
         }
         return w;
     }
     case VALENCE_WEIGHT: {
-        const long long nj = static_cast<long long>(FindNeighbours(vt, j).size());
+        FindNeighbours(vt, idx, j, m.other);
+        const long long nj = static_cast<long long>(m.other.size());
         return std::sqrt(static_cast<double>(static_cast<long long>(ni) * nj));
     }
     case UNIFORM_WEIGHT:
@@ -168,6 +344,94 @@ bool AddToAreaSystem(const std::vector<PointR3>& vp, int i, int n, int m, double
     return sound;
 }
 
+// One Laplacian sweep with the fans of vt.
+void LaplacianSweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
+                    const TriangleIndex& idx, const SurfaceFans& fans, SweepMemory& m) {
+    StartSweep(m, vt.size());
+    std::vector<PointR3> vpc = vp;
+    const int count = static_cast<int>(vp.size());
+    for (int i = std::max(N, 0); i < count; ++i) {
+        const Fan fan = FanOf(fans, i);
+        if (fan.size == 0) {
+            continue;
+        }
+        double W = 0.0;
+        PointR3 P{0.0, 0.0, 0.0};
+        for (std::size_t k = 0; k < fan.size; ++k) {
+            const int j = fan.nb[k];
+            const double w =
+                LaplacianWeightOf(vp, vt, idx, i, j, fan.edges[k], fan.size, option, m);
+            W += w;
+            P.x += w * vp[j].x;
+            P.y += w * vp[j].y;
+            P.z += w * vp[j].z;
+        }
+        if (CompareEq(W, 0)) {
+            continue;
+        }
+        vpc[i].x = P.x / W;
+        vpc[i].y = P.y / W;
+        vpc[i].z = P.z / W;
+        if (AnyTriangleAlmostFlat(vpc, vt, fan, LAPLACIAN_UNDO_MARGIN, m)) {
+            vpc[i] = vp[i];
+        }
+    }
+    vp = vpc;
+}
+
+// One area-minimising sweep with the fans of vt.
+void AreaSweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
+               const TriangleIndex& idx, const SurfaceFans& fans, SweepMemory& m) {
+    StartSweep(m, vt.size());
+    std::vector<PointR3> vpc = vp;
+    const std::vector<int> none;
+    const int count = static_cast<int>(vp.size());
+    for (int i = std::max(N, 0); i < count; ++i) {
+        double C[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+        double S[3] = {0, 0, 0};
+        // the triangles at i, ascending, read from the index in place
+        const std::vector<int>& tr =
+            static_cast<std::size_t>(i) < idx.incident.size() ? idx.incident[i] : none;
+        bool ok = !tr.empty();
+        for (int t : tr) {
+            const Triangle& T = vt[t];
+            // the other two vertices in stored order
+            int n = T.pa;
+            int m2 = T.pb;
+            if (i == T.pa) {
+                n = T.pb;
+                m2 = T.pc;
+            } else if (i == T.pb) {
+                n = T.pa;
+                m2 = T.pc;
+            }
+            if (!AddToAreaSystem(vp, i, n, m2, C, S)) {
+                ok = false;
+            }
+        }
+        // A singular C has no unique minimiser: the vertex stays, and the
+        // cofactor inverse never divides by a zero determinant.
+        if (!ok || CompareEq(Determinant(C[0], C[1], C[2]), 0)) {
+            continue;
+        }
+        double Cinv[3][3];
+        InverseMatrix(C, Cinv);
+        PointR3 P;
+        // P = -(Cinv S), each row summed (x + y) + z
+        P.x = -((Cinv[0][0] * S[0] + Cinv[0][1] * S[1]) + Cinv[0][2] * S[2]);
+        P.y = -((Cinv[1][0] * S[0] + Cinv[1][1] * S[1]) + Cinv[1][2] * S[2]);
+        P.z = -((Cinv[2][0] * S[0] + Cinv[2][1] * S[1]) + Cinv[2][2] * S[2]);
+        if (!std::isfinite(P.x) || !std::isfinite(P.y) || !std::isfinite(P.z)) {
+            continue;
+        }
+        vpc[i] = P;
+        if (AnyTriangleAlmostFlat(vpc, vt, FanOf(fans, i), AREA_MOVE_UNDO_MARGIN, m)) {
+            vpc[i] = vp[i];
+        }
+    }
+    vp = vpc;
+}
+
 }  // namespace
 
 int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
@@ -175,22 +439,40 @@ int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N
     (void)check_lenghts;
     (void)minL;
     (void)maxL;
+    // Built once: the flip passes keep it up to date, the sweeps change no
+    // triangle.
+    TriangleIndex idx = BuildTriangleIndex(VT, VP.size());
+    // The fans are built again after each flip phase: one set serves all
+    // sweeps of a loop.
+    SurfaceFans fans;
+    SweepMemory memory;
+    const int count = static_cast<int>(VP.size());
     for (int cycle = 0; cycle < 3; ++cycle) {
-        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES);
-        SweepWhileAreaFalls(VP, VT, CH1, [&]() { Laplasian(VP, VT, N, option); });
-        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES);
-        SweepWhileAreaFalls(VP, VT, CH2, [&]() { AreaMinimazing(VP, VT, N); });
-        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES);
+        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx);
+        BuildFans(VT, idx, N, count, fans);
+        SweepWhileAreaFalls(VP, VT, CH1, [&]() {
+            LaplacianSweep(VP, VT, N, option, idx, fans, memory);
+        });
+        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx);
+        BuildFans(VT, idx, N, count, fans);
+        SweepWhileAreaFalls(VP, VT, CH2, [&]() { AreaSweep(VP, VT, N, idx, fans, memory); });
+        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx);
     }
     return 0;
 }
 
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
                          int maxPasses) {
+    TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
+    return SwapEdgesUntilStable(vp, vt, N, maxPasses, idx);
+}
+
+int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
+                         TriangleIndex& idx) {
     int passes = 0;
     while (passes < maxPasses) {
         ++passes;
-        if (EdgeSwapping(vp, vt, static_cast<unsigned int>(N)) == 0) {
+        if (EdgeSwapping(vp, vt, static_cast<unsigned int>(N), idx) == 0) {
             return passes;
         }
     }
@@ -202,12 +484,18 @@ int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, in
 }
 
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N) {
+    TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
+    return EdgeSwapping(vp, vt, N, idx);
+}
+
+int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
+                 TriangleIndex& idx) {
     (void)N;
     int flips = 0;
     for (std::size_t i = 0; i < vt.size(); ++i) {
         int t1 = -1;
         int t2 = -1;
-        if (!BringSharedEdgeFirst(vt, i, t1, t2)) {
+        if (!BringSharedEdgeFirst(vt, idx, i, t1, t2)) {
             continue;
         }
         const Triangle T = vt[i];
@@ -235,14 +523,30 @@ int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned i
             const int pc = T.pc;
             vt[i] = Triangle{pc, plast, pa};
             vt[other] = Triangle{pc, plast, pb};
+            // The later triangles of this pass query the flipped surface.
+            ReplaceTriangleInIndex(idx, self, T, vt[i]);
+            ReplaceTriangleInIndex(idx, other, O, vt[other]);
             ++flips;
         }
     }
-    RemoveDoubleTriangles(vt);
+    if (RemoveDoubleTriangles(vt) > 0) {
+        RebuildTriangleIndex(idx, vt, vp.size());
+    }
     return flips;
 }
 
 int RemoveDoubleTriangles(std::vector<Triangle>& vt) {
+    // Most lists hold no duplicate at all: one sort of the vertex sets shows
+    // it, and the list is returned unchanged without the pairwise search.
+    std::vector<std::array<int, 3>> keys;
+    keys.reserve(vt.size());
+    for (const Triangle& t : vt) {
+        keys.push_back(SortedVertices(t));
+    }
+    std::sort(keys.begin(), keys.end());
+    if (std::adjacent_find(keys.begin(), keys.end()) == keys.end()) {
+        return 0;
+    }
     int pairs = 0;
     std::size_t i = 0;
     while (i + 1 < vt.size()) {
@@ -267,81 +571,29 @@ int RemoveDoubleTriangles(std::vector<Triangle>& vt) {
 }
 
 int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option) {
-    std::vector<PointR3> vpc = vp;
-    const int count = static_cast<int>(vp.size());
-    for (int i = std::max(N, 0); i < count; ++i) {
-        const std::vector<int> nb = FindNeighbours(vt, i);
-        if (nb.empty()) {
-            continue;
-        }
-        double W = 0.0;
-        PointR3 P{0.0, 0.0, 0.0};
-        for (int j : nb) {
-            const double w = LaplacianWeightOf(vp, vt, i, j, nb.size(), option);
-            W += w;
-            P.x += w * vp[j].x;
-            P.y += w * vp[j].y;
-            P.z += w * vp[j].z;
-        }
-        if (CompareEq(W, 0)) {
-            continue;
-        }
-        vpc[i].x = P.x / W;
-        vpc[i].y = P.y / W;
-        vpc[i].z = P.z / W;
-        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, LAPLACIAN_UNDO_MARGIN)) {
-            vpc[i] = vp[i];
-        }
-    }
-    vp = vpc;
+    const TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
+    return Laplasian(vp, vt, N, option, idx);
+}
+
+int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
+              const TriangleIndex& idx) {
+    SurfaceFans fans;
+    BuildFans(vt, idx, N, static_cast<int>(vp.size()), fans);
+    SweepMemory m;
+    LaplacianSweep(vp, vt, N, option, idx, fans, m);
     return 0;
 }
 
 int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N) {
-    std::vector<PointR3> vpc = vp;
-    const int count = static_cast<int>(vp.size());
-    for (int i = std::max(N, 0); i < count; ++i) {
-        double C[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-        double S[3] = {0, 0, 0};
-        const std::vector<int> tr = FindTrianglesWithThePoint(vt, i);
-        bool ok = !tr.empty();
-        for (int t : tr) {
-            const Triangle& T = vt[t];
-            // the other two vertices in stored order
-            int n = T.pa;
-            int m = T.pb;
-            if (i == T.pa) {
-                n = T.pb;
-                m = T.pc;
-            } else if (i == T.pb) {
-                n = T.pa;
-                m = T.pc;
-            }
-            if (!AddToAreaSystem(vp, i, n, m, C, S)) {
-                ok = false;
-            }
-        }
-        // A singular C has no unique minimiser: the vertex stays, and the
-        // cofactor inverse never divides by a zero determinant.
-        if (!ok || CompareEq(Determinant(C[0], C[1], C[2]), 0)) {
-            continue;
-        }
-        double Cinv[3][3];
-        InverseMatrix(C, Cinv);
-        PointR3 P;
-        // P = -(Cinv S), each row summed (x + y) + z
-        P.x = -((Cinv[0][0] * S[0] + Cinv[0][1] * S[1]) + Cinv[0][2] * S[2]);
-        P.y = -((Cinv[1][0] * S[0] + Cinv[1][1] * S[1]) + Cinv[1][2] * S[2]);
-        P.z = -((Cinv[2][0] * S[0] + Cinv[2][1] * S[1]) + Cinv[2][2] * S[2]);
-        if (!std::isfinite(P.x) || !std::isfinite(P.y) || !std::isfinite(P.z)) {
-            continue;
-        }
-        vpc[i] = P;
-        const std::vector<int> nb = FindNeighbours(vt, i);
-        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, AREA_MOVE_UNDO_MARGIN)) {
-            vpc[i] = vp[i];
-        }
-    }
-    vp = vpc;
+    const TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
+    return AreaMinimazing(vp, vt, N, idx);
+}
+
+int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
+                   const TriangleIndex& idx) {
+    SurfaceFans fans;
+    BuildFans(vt, idx, N, static_cast<int>(vp.size()), fans);
+    SweepMemory m;
+    AreaSweep(vp, vt, N, idx, fans, m);
     return 0;
 }

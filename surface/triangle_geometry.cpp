@@ -21,6 +21,29 @@ bool IsVertexOf(const Triangle& T, int v) {
     return T.pa == v || T.pb == v || T.pc == v;
 }
 
+// The first of T's pa, pb, pc that is neither a nor b (pc when there is none).
+int ThirdVertex(const Triangle& T, int a, int b) {
+    if (T.pa != a && T.pa != b) {
+        return T.pa;
+    }
+    if (T.pb != a && T.pb != b) {
+        return T.pb;
+    }
+    return T.pc;
+}
+
+// The cotangent of the angle with this cosine; 0 near 0, 90 and 180 degrees.
+double CotangentOfCosine(double cos) {
+    if (CompareGeq(-1, cos) || cos > COTANGENT_COSINE_LIMIT) {
+        return 0;
+    }
+    const double angle = std::acos(cos);
+    if (std::fabs(angle) < EPS || std::fabs(angle - HALF_PI) < EPS || std::fabs(angle - PI) < EPS) {
+        return 0;
+    }
+    return std::tan(HALF_PI - angle);
+}
+
 }  // namespace
 
 PointR3 CentreOfPoints(const std::vector<PointR3>& vp) {
@@ -61,7 +84,7 @@ double MeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt)
     return area;
 }
 
-double Cosinus(PointR3 A, PointR3 B, PointR3 C) {
+double CosinusQuiet(PointR3 A, PointR3 B, PointR3 C, bool& messageDue) {
     // v1 from C to A, v2 from C to B
     const double v1x = A.x - C.x;
     const double v1y = A.y - C.y;
@@ -81,8 +104,17 @@ double Cosinus(PointR3 A, PointR3 B, PointR3 C) {
     // one square root of the product of the squared lengths
     const double cos = dot / std::sqrt(l1 * l2);
     if (-1.0 >= cos + EPS || cos >= COSINE_UPPER_LIMIT) {
-        std::cout << "WARNING(23): We've got cosinus out of [-1,1].\n";
+        messageDue = true;
         return -1;
+    }
+    return cos;
+}
+
+double Cosinus(PointR3 A, PointR3 B, PointR3 C) {
+    bool messageDue = false;
+    const double cos = CosinusQuiet(A, B, C, messageDue);
+    if (messageDue) {
+        std::cout << "WARNING(23): We've got cosinus out of [-1,1].\n";
     }
     return cos;
 }
@@ -101,25 +133,26 @@ bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec) {
     return CompareGeq(prec - 1, Cosinus(A, B, C));
 }
 
+bool AlmostOneLineQuiet(PointR3 A, PointR3 B, PointR3 C, double prec, bool& messageDue) {
+    // one cosine serves both tests (AlmostOneLine computes the same value twice)
+    const double cos = CosinusQuiet(A, B, C, messageDue);
+    return CompareGeq(cos, 1 - prec) || CompareGeq(prec - 1, cos);
+}
+
 double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp) {
     if (!IsVertexOf(T, a) || !IsVertexOf(T, b)) {
         std::cout << "Problem in FindCotangent...(). Exit.\n";
         return -1.0;
     }
-    int c = T.pc;
-    if (T.pa != a && T.pa != b) {
-        c = T.pa;
-    } else if (T.pb != a && T.pb != b) {
-        c = T.pb;
+    // the angle at the third vertex, opposite the edge a-b
+    return CotangentOfCosine(Cosinus(vp[a], vp[b], vp[ThirdVertex(T, a, b)]));
+}
+
+double FindCotangentQuiet(Triangle T, int a, int b, const std::vector<PointR3>& vp,
+                          bool& messageDue) {
+    if (!IsVertexOf(T, a) || !IsVertexOf(T, b)) {
+        messageDue = true;
+        return -1.0;
     }
-    // the angle at c, opposite the edge a-b
-    const double cos = Cosinus(vp[a], vp[b], vp[c]);
-    if (CompareGeq(-1, cos) || cos > COTANGENT_COSINE_LIMIT) {
-        return 0;
-    }
-    const double angle = std::acos(cos);
-    if (std::fabs(angle) < EPS || std::fabs(angle - HALF_PI) < EPS || std::fabs(angle - PI) < EPS) {
-        return 0;
-    }
-    return std::tan(HALF_PI - angle);
+    return CotangentOfCosine(CosinusQuiet(vp[a], vp[b], vp[ThirdVertex(T, a, b)], messageDue));
 }
