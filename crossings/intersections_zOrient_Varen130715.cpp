@@ -97,12 +97,22 @@ int intersection(const double trian[3][3], const double la[3], const double lb[3
     }
     const double r[3] = {la[0] - trian[0][0], la[1] - trian[0][1], la[2] - trian[0][2]};
     const double t = SolveComponent(mat, detmat, r, 0);
-    const double u = SolveComponent(mat, detmat, r, 1);
-    const double v = SolveComponent(mat, detmat, r, 2);
     // The meeting point of line and plane is written before any test.
     for (int k = 0; k < 3; ++k) {
         P[k] = (lb[k] - la[k]) * t + la[k];
     }
+    // Every crossing, proper or touching, has CompareGeq(t, 0) and
+    // CompareGeq(1, t), and CompareGeq(u, 0): u and v are solved only when
+    // the tests before them leave a crossing possible (most triangles fail
+    // already on t).
+    if (!CompareGeq(t, 0.0) || !CompareGeq(1.0, t)) {
+        return 0;
+    }
+    const double u = SolveComponent(mat, detmat, r, 1);
+    if (!CompareGeq(u, 0.0)) {
+        return 0;
+    }
+    const double v = SolveComponent(mat, detmat, r, 2);
     if (IsProper(t, u, v)) {
         return 1;
     }

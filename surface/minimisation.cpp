@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <iostream>
 #include <utility>
 
@@ -30,7 +31,15 @@ enum LaplacianWeight {
 
 std::array<int, 3> SortedVertices(const Triangle& t) {
     std::array<int, 3> v{t.pa, t.pb, t.pc};
-    std::sort(v.begin(), v.end());
+    if (v[0] > v[1]) {
+        std::swap(v[0], v[1]);
+    }
+    if (v[1] > v[2]) {
+        std::swap(v[1], v[2]);
+    }
+    if (v[0] > v[1]) {
+        std::swap(v[0], v[1]);
+    }
     return v;
 }
 
@@ -56,19 +65,22 @@ bool BringSharedEdgeFirst(std::vector<Triangle>& vt, const TriangleIndex& idx, s
     return false;
 }
 
-// Repeats a sweep while it lowers the mesh area by more than threshold; the
-// positions of the last sweep stay.
-template <typename Sweep>
-void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                         double threshold, Sweep sweep) {
-    double area = MeshArea(vp, vt);
-    double change = 1.0;
-    while (change > threshold) {
-        sweep();
-        const double next = MeshArea(vp, vt);
-        change = area - next;
-        area = next;
+// True when two triangles of vt hold the same three vertex indices; idx
+// must match vt. Two such triangles are both listed for their smallest
+// vertex, so only the triangles listed there are compared.
+bool HasDoubleTriangles(const std::vector<Triangle>& vt, const TriangleIndex& idx) {
+    for (std::size_t t = 0; t < vt.size(); ++t) {
+        const std::array<int, 3> key = SortedVertices(vt[t]);
+        if (key[0] < 0 || static_cast<std::size_t>(key[0]) >= idx.incident.size()) {
+            return true;  // not indexed: leave the answer to the full search
+        }
+        for (int u : idx.incident[static_cast<std::size_t>(key[0])]) {
+            if (static_cast<std::size_t>(u) > t && SortedVertices(vt[u]) == key) {
+                return true;
+            }
+        }
     }
+    return false;
 }
 
 // The triangles that the edge query reports for the edge from a vertex to
@@ -204,7 +216,7 @@ void StartSweep(SweepMemory& m, std::size_t triangles) {
 // test; when one is due, all tests are made again in full order with their
 // messages.
 bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt,
-                           const Fan& fan, double margin, SweepMemory& m) {
+                           const Fan& fan, double margin, SweepMemory& m, bool& printed) {
     const unsigned check = ++m.check;
     bool flat = false;
     bool messageDue = false;
@@ -226,6 +238,7 @@ bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Tr
     if (!messageDue) {
         return flat;
     }
+    printed = true;
     flat = false;
     for (std::size_t k = 0; k < fan.size; ++k) {
         const EdgeTriangles& e = fan.edges[k];
@@ -246,30 +259,31 @@ bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Tr
 }
 
 // FindCotangentInTheTriangle(vt[t], a, b, vp) for an edge a-b of triangle t,
-// computed once per corner and sweep. A triangle with a repeated vertex, and
-// a corner whose computation has a message to print, are computed afresh
-// every time, so every message comes as often as before.
+// computed once per corner and sweep. A triangle with a repeated vertex has
+// no definite corner and is computed every time; a computation with a
+// message to print is made again by the printing function (printed becomes
+// true) and not kept, so every message comes as often as before.
 double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
-                       const std::vector<PointR3>& vp, SweepMemory& m) {
+                       const std::vector<PointR3>& vp, SweepMemory& m, bool& printed) {
     const Triangle& T = vt[static_cast<std::size_t>(t)];
     int corner = -1;
     if (T.pa != T.pb && T.pa != T.pc && T.pb != T.pc) {
         corner = (T.pa != a && T.pa != b) ? 0 : ((T.pb != a && T.pb != b) ? 1 : 2);
     }
-    if (corner < 0) {
-        return FindCotangentInTheTriangle(T, a, b, vp);
-    }
     const std::size_t slot = 3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(corner);
-    if (m.cotIn[slot] == m.sweep) {
+    if (corner >= 0 && m.cotIn[slot] == m.sweep) {
         return m.cot[slot];
     }
     bool messageDue = false;
     const double cot = FindCotangentQuiet(T, a, b, vp, messageDue);
     if (messageDue) {
+        printed = true;
         return FindCotangentInTheTriangle(T, a, b, vp);
     }
-    m.cot[slot] = cot;
-    m.cotIn[slot] = m.sweep;
+    if (corner >= 0) {
+        m.cot[slot] = cot;
+        m.cotIn[slot] = m.sweep;
+    }
     return cot;
 }
 
@@ -281,7 +295,7 @@ double StoredTriangleArea(const std::vector<PointR3>& vp, const Triangle& T) {
 // triangles on the edge (i, j), ni is the number of neighbours of i.
 double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          const TriangleIndex& idx, int i, int j, const EdgeTriangles& e,
-                         std::size_t ni, int option, SweepMemory& m) {
+                         std::size_t ni, int option, SweepMemory& m, bool& printed) {
     switch (option) {
     case AREA_WEIGHT: {
         if (e.count <= 0) {
@@ -297,9 +311,9 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
         if (e.count <= 0) {
             return 0.0;
         }
-        double w = 0.5 * CornerCotangent(vt, e.t1, i, j, vp, m);
+        double w = 0.5 * CornerCotangent(vt, e.t1, i, j, vp, m, printed);
         if (e.count >= 2) {
-            w += 0.5 * CornerCotangent(vt, e.t2, i, j, vp, m);
+            w += 0.5 * CornerCotangent(vt, e.t2, i, j, vp, m, printed);
         }
         return w;
     }
@@ -331,10 +345,16 @@ bool AddToAreaSystem(const std::vector<PointR3>& vp, int i, int n, int m, double
         sound = false;
         s = 1;
     }
+    // C[r][c] += (d2 * I[r][c] - e[r] * e[c]) / s: the term of (c, r) is the
+    // term of (r, c) (the products are the same), so it is computed once.
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
+        for (int c = r; c < 3; ++c) {
             const double identity = (r == c) ? 1.0 : 0.0;
-            C[r][c] += (d2 * identity - e[r] * e[c]) / s;
+            const double term = (d2 * identity - e[r] * e[c]) / s;
+            C[r][c] += term;
+            if (c != r) {
+                C[c][r] += term;
+            }
         }
     }
     const double pe = (pn[0] * e[0] + pn[1] * e[1]) + pn[2] * e[2];
@@ -344,92 +364,202 @@ bool AddToAreaSystem(const std::vector<PointR3>& vp, int i, int n, int m, double
     return sound;
 }
 
-// One Laplacian sweep with the fans of vt.
-void LaplacianSweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
-                    const TriangleIndex& idx, const SurfaceFans& fans, SweepMemory& m) {
-    StartSweep(m, vt.size());
-    std::vector<PointR3> vpc = vp;
-    const int count = static_cast<int>(vp.size());
-    for (int i = std::max(N, 0); i < count; ++i) {
-        const Fan fan = FanOf(fans, i);
-        if (fan.size == 0) {
-            continue;
-        }
-        double W = 0.0;
-        PointR3 P{0.0, 0.0, 0.0};
-        for (std::size_t k = 0; k < fan.size; ++k) {
-            const int j = fan.nb[k];
-            const double w =
-                LaplacianWeightOf(vp, vt, idx, i, j, fan.edges[k], fan.size, option, m);
-            W += w;
-            P.x += w * vp[j].x;
-            P.y += w * vp[j].y;
-            P.z += w * vp[j].z;
-        }
-        if (CompareEq(W, 0)) {
-            continue;
-        }
-        vpc[i].x = P.x / W;
-        vpc[i].y = P.y / W;
-        vpc[i].z = P.z / W;
-        if (AnyTriangleAlmostFlat(vpc, vt, fan, LAPLACIAN_UNDO_MARGIN, m)) {
-            vpc[i] = vp[i];
-        }
-    }
-    vp = vpc;
+// What one loop of sweeps over an unchanged triangle list carries from sweep
+// to sweep. The step of a vertex reads only the positions of the vertex and
+// of its neighbours: the weights and the new position those from before the
+// sweep, the undo check those being written. So a vertex that its step left
+// in place (with no message printed) and whose neighbours and itself have
+// not moved since the sweep before that step will be left in place again:
+// its step is skipped. Likewise the area of a triangle none of whose vertices
+// moved in the last sweep is the area computed before it.
+struct SweepLoop {
+    SurfaceFans fans;
+    int sweep = 0;               // sweeps made so far; sweeps count from 1
+    std::vector<int> movedIn;    // per vertex: the last sweep that moved it, 0 none
+    std::vector<int> stayedIn;   // per vertex: the last sweep that left it in place, 0 none
+    std::vector<double> area;    // per triangle: its area after the last sweep
+    std::vector<PointR3> vpc;    // the positions being written by a sweep
+    SweepMemory memory;
+};
+
+// Prepares a loop of sweeps for the current list: its fans, no sweep made,
+// no area known.
+void StartLoop(SweepLoop& loop, const std::vector<Triangle>& vt, const TriangleIndex& idx, int N,
+               int count) {
+    BuildFans(vt, idx, N, count, loop.fans);
+    loop.sweep = 0;
+    loop.movedIn.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+    loop.stayedIn.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+    loop.area.clear();
 }
 
-// One area-minimising sweep with the fans of vt.
-void AreaSweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
-               const TriangleIndex& idx, const SurfaceFans& fans, SweepMemory& m) {
-    StartSweep(m, vt.size());
-    std::vector<PointR3> vpc = vp;
-    const std::vector<int> none;
-    const int count = static_cast<int>(vp.size());
-    for (int i = std::max(N, 0); i < count; ++i) {
-        double C[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-        double S[3] = {0, 0, 0};
-        // the triangles at i, ascending, read from the index in place
-        const std::vector<int>& tr =
-            static_cast<std::size_t>(i) < idx.incident.size() ? idx.incident[i] : none;
-        bool ok = !tr.empty();
-        for (int t : tr) {
-            const Triangle& T = vt[t];
-            // the other two vertices in stored order
-            int n = T.pa;
-            int m2 = T.pb;
-            if (i == T.pa) {
-                n = T.pb;
-                m2 = T.pc;
-            } else if (i == T.pb) {
-                n = T.pa;
-                m2 = T.pc;
-            }
-            if (!AddToAreaSystem(vp, i, n, m2, C, S)) {
-                ok = false;
-            }
-        }
-        // A singular C has no unique minimiser: the vertex stays, and the
-        // cofactor inverse never divides by a zero determinant.
-        if (!ok || CompareEq(Determinant(C[0], C[1], C[2]), 0)) {
-            continue;
-        }
-        double Cinv[3][3];
-        InverseMatrix(C, Cinv);
-        PointR3 P;
-        // P = -(Cinv S), each row summed (x + y) + z
-        P.x = -((Cinv[0][0] * S[0] + Cinv[0][1] * S[1]) + Cinv[0][2] * S[2]);
-        P.y = -((Cinv[1][0] * S[0] + Cinv[1][1] * S[1]) + Cinv[1][2] * S[2]);
-        P.z = -((Cinv[2][0] * S[0] + Cinv[2][1] * S[1]) + Cinv[2][2] * S[2]);
-        if (!std::isfinite(P.x) || !std::isfinite(P.y) || !std::isfinite(P.z)) {
-            continue;
-        }
-        vpc[i] = P;
-        if (AnyTriangleAlmostFlat(vpc, vt, FanOf(fans, i), AREA_MOVE_UNDO_MARGIN, m)) {
-            vpc[i] = vp[i];
+bool SameBits(const PointR3& a, const PointR3& b) {
+    return std::memcmp(&a, &b, sizeof(PointR3)) == 0;
+}
+
+// True when the step of vertex i in sweep s would repeat its step of sweep
+// s - 1, which left it in place.
+bool StepRepeats(const SweepLoop& loop, int i, int s) {
+    if (s < 2 || loop.stayedIn[static_cast<std::size_t>(i)] != s - 1) {
+        return false;
+    }
+    const Fan fan = FanOf(loop.fans, i);
+    for (std::size_t k = 0; k < fan.size; ++k) {
+        if (loop.movedIn[static_cast<std::size_t>(fan.nb[k])] >= s - 1) {
+            return false;
         }
     }
-    vp = vpc;
+    return true;
+}
+
+// Notes what the step of vertex i did in sweep s.
+void NoteStep(SweepLoop& loop, const std::vector<PointR3>& vp, int i, int s, bool printed) {
+    const std::size_t u = static_cast<std::size_t>(i);
+    if (!SameBits(loop.vpc[u], vp[u])) {
+        loop.movedIn[u] = s;
+    } else if (!printed) {
+        loop.stayedIn[u] = s;
+    }
+}
+
+// MeshArea(vp, vt) of the loop's list: the same areas added in the same
+// order, the areas of triangles whose vertices did not move in the last
+// sweep taken from before it.
+double LoopMeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                    SweepLoop& loop) {
+    const bool known = loop.area.size() == vt.size();
+    loop.area.resize(vt.size());
+    double area = 0.0;
+    for (std::size_t t = 0; t < vt.size(); ++t) {
+        const Triangle& T = vt[t];
+        if (!known || loop.movedIn[static_cast<std::size_t>(T.pa)] == loop.sweep ||
+            loop.movedIn[static_cast<std::size_t>(T.pb)] == loop.sweep ||
+            loop.movedIn[static_cast<std::size_t>(T.pc)] == loop.sweep) {
+            loop.area[t] = TriangleArea(vp[T.pa], vp[T.pb], vp[T.pc]);
+        }
+        area += loop.area[t];
+    }
+    return area;
+}
+
+// The Laplacian step of vertex i: its new position in vpc, or none.
+void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
+                   const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, int option,
+                   const Fan& fan, SweepMemory& m, bool& printed) {
+    if (fan.size == 0) {
+        return;
+    }
+    double W = 0.0;
+    PointR3 P{0.0, 0.0, 0.0};
+    for (std::size_t k = 0; k < fan.size; ++k) {
+        const int j = fan.nb[k];
+        const double w =
+            LaplacianWeightOf(vp, vt, idx, i, j, fan.edges[k], fan.size, option, m, printed);
+        W += w;
+        P.x += w * vp[j].x;
+        P.y += w * vp[j].y;
+        P.z += w * vp[j].z;
+    }
+    if (CompareEq(W, 0)) {
+        return;
+    }
+    vpc[i].x = P.x / W;
+    vpc[i].y = P.y / W;
+    vpc[i].z = P.z / W;
+    if (AnyTriangleAlmostFlat(vpc, vt, fan, LAPLACIAN_UNDO_MARGIN, m, printed)) {
+        vpc[i] = vp[i];
+    }
+}
+
+// The area-minimising step of vertex i: its new position in vpc, or none.
+void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
+              const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, const Fan& fan,
+              SweepMemory& m, bool& printed) {
+    if (static_cast<std::size_t>(i) >= idx.incident.size()) {
+        return;  // in no triangle
+    }
+    double C[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    double S[3] = {0, 0, 0};
+    // the triangles at i, ascending, read from the index in place
+    const std::vector<int>& tr = idx.incident[static_cast<std::size_t>(i)];
+    bool ok = !tr.empty();
+    for (int t : tr) {
+        const Triangle& T = vt[t];
+        // the other two vertices in stored order
+        int n = T.pa;
+        int o = T.pb;
+        if (i == T.pa) {
+            n = T.pb;
+            o = T.pc;
+        } else if (i == T.pb) {
+            n = T.pa;
+            o = T.pc;
+        }
+        if (!AddToAreaSystem(vp, i, n, o, C, S)) {
+            ok = false;
+        }
+    }
+    // A singular C has no unique minimiser: the vertex stays, and the
+    // cofactor inverse never divides by a zero determinant.
+    if (!ok || CompareEq(Determinant(C[0], C[1], C[2]), 0)) {
+        return;
+    }
+    double Cinv[3][3];
+    InverseMatrix(C, Cinv);
+    PointR3 P;
+    // P = -(Cinv S), each row summed (x + y) + z
+    P.x = -((Cinv[0][0] * S[0] + Cinv[0][1] * S[1]) + Cinv[0][2] * S[2]);
+    P.y = -((Cinv[1][0] * S[0] + Cinv[1][1] * S[1]) + Cinv[1][2] * S[2]);
+    P.z = -((Cinv[2][0] * S[0] + Cinv[2][1] * S[1]) + Cinv[2][2] * S[2]);
+    if (!std::isfinite(P.x) || !std::isfinite(P.y) || !std::isfinite(P.z)) {
+        return;
+    }
+    vpc[i] = P;
+    if (AnyTriangleAlmostFlat(vpc, vt, fan, AREA_MOVE_UNDO_MARGIN, m, printed)) {
+        vpc[i] = vp[i];
+    }
+}
+
+// One sweep of the loop: the step of every interior vertex N.. in ascending
+// order (the Laplacian step with the given weights, or the area-minimising
+// step when laplacian is false), written into a copy that then becomes vp.
+void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, bool laplacian,
+           int option, const TriangleIndex& idx, SweepLoop& loop) {
+    StartSweep(loop.memory, vt.size());
+    const int s = ++loop.sweep;
+    loop.vpc = vp;
+    const int count = static_cast<int>(vp.size());
+    for (int i = std::max(N, 0); i < count; ++i) {
+        if (StepRepeats(loop, i, s)) {
+            loop.stayedIn[static_cast<std::size_t>(i)] = s;
+            continue;
+        }
+        bool printed = false;
+        const Fan fan = FanOf(loop.fans, i);
+        if (laplacian) {
+            LaplacianStep(vp, loop.vpc, vt, idx, i, option, fan, loop.memory, printed);
+        } else {
+            AreaStep(vp, loop.vpc, vt, idx, i, fan, loop.memory, printed);
+        }
+        NoteStep(loop, vp, i, s, printed);
+    }
+    vp.swap(loop.vpc);
+}
+
+// Sweeps while a sweep lowers the mesh area by more than threshold; the
+// positions of the last sweep stay.
+void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
+                         bool laplacian, int option, double threshold, const TriangleIndex& idx,
+                         SweepLoop& loop) {
+    StartLoop(loop, vt, idx, N, static_cast<int>(vp.size()));
+    double area = LoopMeshArea(vp, vt, loop);
+    double change = 1.0;
+    while (change > threshold) {
+        Sweep(vp, vt, N, laplacian, option, idx, loop);
+        const double next = LoopMeshArea(vp, vt, loop);
+        change = area - next;
+        area = next;
+    }
 }
 
 }  // namespace
@@ -442,20 +572,12 @@ int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N
     // Built once: the flip passes keep it up to date, the sweeps change no
     // triangle.
     TriangleIndex idx = BuildTriangleIndex(VT, VP.size());
-    // The fans are built again after each flip phase: one set serves all
-    // sweeps of a loop.
-    SurfaceFans fans;
-    SweepMemory memory;
-    const int count = static_cast<int>(VP.size());
+    SweepLoop loop;
     for (int cycle = 0; cycle < 3; ++cycle) {
         SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx);
-        BuildFans(VT, idx, N, count, fans);
-        SweepWhileAreaFalls(VP, VT, CH1, [&]() {
-            LaplacianSweep(VP, VT, N, option, idx, fans, memory);
-        });
+        SweepWhileAreaFalls(VP, VT, N, true, option, CH1, idx, loop);
         SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx);
-        BuildFans(VT, idx, N, count, fans);
-        SweepWhileAreaFalls(VP, VT, CH2, [&]() { AreaSweep(VP, VT, N, idx, fans, memory); });
+        SweepWhileAreaFalls(VP, VT, N, false, option, CH2, idx, loop);
         SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx);
     }
     return 0;
@@ -529,7 +651,7 @@ int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned i
             ++flips;
         }
     }
-    if (RemoveDoubleTriangles(vt) > 0) {
+    if (HasDoubleTriangles(vt, idx) && RemoveDoubleTriangles(vt) > 0) {
         RebuildTriangleIndex(idx, vt, vp.size());
     }
     return flips;
@@ -577,10 +699,9 @@ int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int op
 
 int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
               const TriangleIndex& idx) {
-    SurfaceFans fans;
-    BuildFans(vt, idx, N, static_cast<int>(vp.size()), fans);
-    SweepMemory m;
-    LaplacianSweep(vp, vt, N, option, idx, fans, m);
+    SweepLoop loop;
+    StartLoop(loop, vt, idx, N, static_cast<int>(vp.size()));
+    Sweep(vp, vt, N, true, option, idx, loop);
     return 0;
 }
 
@@ -591,9 +712,8 @@ int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N) {
 
 int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
                    const TriangleIndex& idx) {
-    SurfaceFans fans;
-    BuildFans(vt, idx, N, static_cast<int>(vp.size()), fans);
-    SweepMemory m;
-    AreaSweep(vp, vt, N, idx, fans, m);
+    SweepLoop loop;
+    StartLoop(loop, vt, idx, N, static_cast<int>(vp.size()));
+    Sweep(vp, vt, N, false, 0, idx, loop);
     return 0;
 }
