@@ -137,6 +137,101 @@ TEST(Intersection, PointFollowsTheAdjugateSolveBitForBit) {
     }
 }
 
+// The crossing test as first written: t, u and v all solved before the
+// tests. The production test solves u and v only while a crossing is still
+// possible and must give the same code and point.
+int FullSolveIntersection(const double tri[3][3], const double la[3], const double lb[3],
+                          double P[3]) {
+    double mat[3][3];
+    for (int k = 0; k < 3; ++k) {
+        mat[k][0] = la[k] - lb[k];
+        mat[k][1] = tri[1][k] - tri[0][k];
+        mat[k][2] = tri[2][k] - tri[0][k];
+    }
+    const double det = Determinant(mat[0], mat[1], mat[2]);
+    if (det == 0.0) {
+        return 0;
+    }
+    const double r[3] = {la[0] - tri[0][0], la[1] - tri[0][1], la[2] - tri[0][2]};
+    double x[3];
+    for (int j = 0; j < 3; ++j) {
+        const int j1 = (j + 1) % 3;
+        const int j2 = (j + 2) % 3;
+        double q[3];
+        for (int i = 0; i < 3; ++i) {
+            const int i1 = (i + 1) % 3;
+            const int i2 = (i + 2) % 3;
+            q[i] = (mat[i1][j1] * mat[i2][j2] - mat[i1][j2] * mat[i2][j1]) / det;
+        }
+        x[j] = (q[0] * r[0] + q[1] * r[1]) + q[2] * r[2];
+    }
+    const double t = x[0];
+    const double u = x[1];
+    const double v = x[2];
+    for (int k = 0; k < 3; ++k) {
+        P[k] = (lb[k] - la[k]) * t + la[k];
+    }
+    if (CompareGt(t, 0.0) && CompareGt(1.0, t) && CompareGt(u, 0.0) && CompareGt(1.0, u) &&
+        CompareGt(v, 0.0) && CompareGt(1.0, v) && CompareGt(1.0, u + v)) {
+        return 1;
+    }
+    const bool t_in = CompareGeq(t, 0.0) && CompareGeq(1.0, t);
+    if (CompareEq(u, 0.0) && CompareGeq(v, 0.0) && CompareGeq(1.0, v) && t_in) {
+        return 2;
+    }
+    if (CompareEq(v, 0.0) && CompareGeq(u, 0.0) && CompareGeq(1.0, u) && t_in) {
+        return 2;
+    }
+    if (CompareEq(u + v, 1.0) && CompareGeq(u, 0.0) && CompareGeq(1.0, u) && CompareGeq(v, 0.0) &&
+        CompareGeq(1.0, v) && t_in) {
+        return 2;
+    }
+    const bool in_triangle = CompareGeq(u, 0.0) && CompareGeq(v, 0.0) && CompareGeq(1.0, u + v);
+    return ((CompareEq(t, 0.0) && in_triangle) || (CompareEq(t, 1.0) && in_triangle)) ? 2 : 0;
+}
+
+// Random segments, many of them on a grid of quarters, so that they meet
+// triangle edges, vertices and the plane at the segment ends exactly, and a
+// few with NaN coordinates.
+TEST(Intersection, SameCodesAndPointsAsTheFullSolve) {
+    unsigned long long state = 777;
+    int codes[3] = {0, 0, 0};
+    for (int n = 0; n < 20000; ++n) {
+        double tri[3][3];
+        double la[3];
+        double lb[3];
+        const bool grid = n % 2 == 0;
+        auto next = [&]() {
+            const double x = NextCoordinate(state);
+            return grid ? std::round(x * 2) / 4 : x;
+        };
+        for (auto& row : tri) {
+            for (double& x : row) {
+                x = next();
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            la[k] = next();
+            lb[k] = next();
+        }
+        if (n % 997 == 0) {
+            la[n % 3] = kNaN;
+        }
+        double P[3] = {kUntouched, kUntouched, kUntouched};
+        double Q[3] = {kUntouched, kUntouched, kUntouched};
+        const int code = intersection(tri, la, lb, P);
+        ASSERT_EQ(code, FullSolveIntersection(tri, la, lb, Q)) << "segment " << n;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(P[k] == Q[k] || (std::isnan(P[k]) && std::isnan(Q[k])))
+                << "segment " << n << ", coordinate " << k;
+        }
+        ++codes[code];
+    }
+    // the cases reach every outcome
+    EXPECT_GT(codes[1], 100);
+    EXPECT_GT(codes[2], 20);
+}
+
 struct DirCase {
     const char* name;
     const double (*tri)[3];
