@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
-# Builds the release binary of loopsurf for one git revision, from a clean
-# export of that revision (the work tree is not touched), and prints the
-# binary's path. A binary built before for the same commit is reused.
+# Gives the path of a release binary of loopsurf for a build specification,
+# building it when needed:
+#   - the path of an executable file: that file;
+#   - WORKTREE: the working tree as it is, built into build-worktree/;
+#   - any git revision: a clean export of that commit (the working tree is
+#     not touched) built into OUT_ROOT/<commit>/build/; a binary built before
+#     for the same commit is reused.
 #
-# usage: bench/build_rev.sh [REVISION] [OUT_ROOT]
-#   REVISION  any git revision (default HEAD); the working tree's uncommitted
-#             changes are never part of the build
-#   OUT_ROOT  where the builds go (default build-rev/ in the repository)
-# Prints: OUT_ROOT/<commit>/build/loopsurf
+# usage: bench/build_rev.sh [SPEC] [OUT_ROOT]   (SPEC default HEAD; OUT_ROOT
+#                                                default build-rev/ here)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rev=${1:-HEAD}
+spec=${1:-HEAD}
 out_root=${2:-$PWD/build-rev}
-commit=$(git rev-parse --verify "$rev^{commit}")
+jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
+if [ -f "$spec" ] && [ -x "$spec" ]; then
+    readlink -f "$spec"
+    exit 0
+fi
+if [ "$spec" = WORKTREE ]; then
+    cmake -S . -B build-worktree -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
+    cmake --build build-worktree -j "$jobs" --target loopsurf > /dev/null
+    echo "$PWD/build-worktree/loopsurf"
+    exit 0
+fi
+commit=$(git rev-parse --verify "$spec^{commit}")
 dir=$out_root/$commit
 bin=$dir/build/loopsurf
 if [ ! -x "$bin" ]; then
     rm -rf "$dir"
     mkdir -p "$dir/src"
     git archive "$commit" | tar -x -C "$dir/src"
-    jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
     cmake -S "$dir/src" -B "$dir/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > "$dir/cmake.log"
     cmake --build "$dir/build" -j "$jobs" --target loopsurf >> "$dir/cmake.log"
 fi

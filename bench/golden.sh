@@ -8,9 +8,8 @@
 # only when every run is identical.
 #
 # usage: bench/golden.sh [-j JOBS] [-k] [-w DIR] [--quick] REF CAND
-#   REF, CAND  a loopsurf binary, or a git revision (built in release mode by
-#              bench/build_rev.sh; "WORKTREE" builds the working tree as it
-#              is into build-golden/)
+#   REF, CAND  a loopsurf binary, a git revision, or WORKTREE (the working
+#              tree as it is), built in release mode by bench/build_rev.sh
 #   -j JOBS    parallel runs (default 4)
 #   -k         keep the run directories of identical runs too
 #   -w DIR     scratch directory (default: a new temporary one; the run
@@ -18,11 +17,12 @@
 #   --quick    structures only with the default options, trajectories only
 #              with -traj 1
 #
-# Option sets (see OPTION_SETS below): every structure runs with each; cases
+# Option sets (STRUCTURE_SETS and TRAJECTORY_SETS below): every structure runs with each; cases
 # whose chain breaks or whose input checks fail (notes "chain break" or
 # "expect ERROR") run with each set once more with -cd 0 added; trajectories
 # (t and xyz format) run with each trajectory set.
 set -euo pipefail
+usage() { awk 'NR > 1 && /^#/ {sub(/^# ?/, ""); print; next} NR > 1 {exit}' "$0"; }
 cd "$(dirname "$0")/.."
 root=$PWD
 
@@ -36,29 +36,17 @@ while [ $# -gt 0 ]; do
         -k) keep=1; shift ;;
         -w) scratch=$2; shift 2 ;;
         --quick) quick=1; shift ;;
-        -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
+        -h|--help) usage; exit 0 ;;
         *) break ;;
     esac
 done
 if [ $# -ne 2 ]; then
-    sed -n '2,27p' "$0" >&2
+    usage >&2
     exit 2
 fi
 
-# A binary path, or a revision to build.
-resolve() {
-    if [ -f "$1" ] && [ -x "$1" ]; then
-        readlink -f "$1"
-    elif [ "$1" = WORKTREE ]; then
-        cmake -S . -B build-golden -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-        cmake --build build-golden -j 4 --target loopsurf > /dev/null
-        echo "$root/build-golden/loopsurf"
-    else
-        bench/build_rev.sh "$1"
-    fi
-}
-ref=$(resolve "$1")
-cand=$(resolve "$2")
+ref=$(bench/build_rev.sh "$1")
+cand=$(bench/build_rev.sh "$2")
 
 # Structures: every case with each of these; "" is the default run (which
 # is also -l 1). -f 3 asks for every file level.

@@ -25,6 +25,7 @@
 #   - callgrind instruction counts of 1ncb_N 92-417, the largest loop;
 #   - the machine's core count and load.
 set -euo pipefail
+usage() { awk 'NR > 1 && /^#/ {sub(/^# ?/, ""); print; next} NR > 1 {exit}' "$0"; }
 cd "$(dirname "$0")/.."
 root=$PWD
 
@@ -41,25 +42,14 @@ while [ $# -gt 0 ]; do
         --cand) cand_spec=$2; shift 2 ;;
         --no-callgrind) callgrind=0; shift ;;
         --quick) quick=1; shift ;;
-        -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
-        *) sed -n '2,27p' "$0" >&2; exit 2 ;;
+        -h|--help) usage; exit 0 ;;
+        *) usage >&2; exit 2 ;;
     esac
 done
 
 scripts/setup.sh > /dev/null
-resolve() {  # a binary path, WORKTREE, or a revision built by build_rev.sh
-    if [ -f "$1" ] && [ -x "$1" ]; then
-        readlink -f "$1"
-    elif [ "$1" = WORKTREE ]; then
-        cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-        cmake --build build-bench -j 4 --target loopsurf > /dev/null
-        echo "$root/build-bench/loopsurf"
-    else
-        bench/build_rev.sh "$1"
-    fi
-}
-ref=$(resolve "$ref_spec")
-cand=$(resolve "$cand_spec")
+ref=$(bench/build_rev.sh "$ref_spec")
+cand=$(bench/build_rev.sh "$cand_spec")
 data=$root/tests/data/real
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
