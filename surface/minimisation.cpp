@@ -184,28 +184,86 @@ Fan FanOf(const SurfaceFans& f, int i) {
     return Fan{f.nb.data() + b, f.edges.data() + b, e - b};
 }
 
-// Memory of one sweep, kept from vertex to vertex: which triangles the
-// current flatness check has tested, and the cotangents of triangle corners
-// computed in the current sweep (the weights read the positions from before
-// the sweep, so a corner's cotangent is the same for both ends of its edge).
-struct SweepMemory {
-    std::vector<unsigned> testedIn;  // per triangle: number of the check that tested it last
-    unsigned check = 0;
-    std::vector<double> cot;         // per triangle corner (3 t + k)
-    std::vector<unsigned> cotIn;     // per corner: the sweep that computed cot
-    unsigned sweep = 0;
-    std::vector<int> other;          // neighbours of a neighbour
+// The contribution of one triangle (i, n, m) to the local system of the
+// area-minimising step of i: the terms added to C (upper triangle: (0,0),
+// (0,1), (0,2), (1,1), (1,2), (2,2)) and to S, and whether the triangle's
+// doubled area is away from 0.
+struct AreaTerms {
+    double c[6] = {0, 0, 0, 0, 0, 0};
+    double s[3] = {0, 0, 0};
+    bool sound = true;
 };
 
-void StartSweep(SweepMemory& m, std::size_t triangles) {
-    if (m.testedIn.size() != triangles) {
-        m.testedIn.assign(triangles, 0);
-        m.check = 0;
-        m.cot.assign(3 * triangles, 0.0);
-        m.cotIn.assign(3 * triangles, 0);
-        m.sweep = 0;
+// What one loop of sweeps over an unchanged triangle list carries from sweep
+// to sweep, and from vertex to vertex within a sweep.
+//
+// The step of a vertex reads only the positions of the vertex and of its
+// neighbours: the weights and the new position read those from before the
+// sweep, the undo check those being written. So a vertex that its step left
+// in place (with no message printed) and whose neighbours and itself have not
+// moved since the sweep before will be left in place again: its step is
+// skipped. Likewise every value computed from positions from before a sweep
+// (the cotangent of a triangle corner, the terms of a triangle in the area
+// step, the area of a triangle) holds as long as none of the positions it
+// was computed from has changed; it is computed again only then.
+struct SweepLoop {
+    SurfaceFans fans;
+    int sweep = 0;                  // sweeps begun; sweeps count from 1
+    std::vector<int> movedIn;       // per vertex: the last sweep that moved it, 0 none
+    std::vector<int> movedBefore;   // per vertex: the one before that, 0 none
+    std::vector<int> stayedIn;      // per vertex: the last sweep that left it in place, 0 none
+    std::vector<PointR3> vpc;       // the positions being written by a sweep
+    std::vector<double> area;       // per triangle: its area after the last sweep
+    std::vector<double> cot;        // per triangle corner (3 t + k): its cotangent
+    std::vector<int> cotFrom;       // per corner: the sweep whose positions gave cot, 0 none
+    std::vector<int> termsFirst;    // per interior vertex: its first entry in terms
+    std::vector<AreaTerms> terms;   // per interior vertex and triangle at it, as listed
+    std::vector<int> termsFrom;     // per entry: the sweep whose positions gave it, 0 none
+    std::vector<unsigned> testedIn; // per triangle: the flatness check that tested it last
+    unsigned check = 0;
+    std::vector<int> other;         // neighbours of a neighbour
+};
+
+// Prepares a loop of sweeps for the current list: its fans, no sweep made,
+// nothing computed.
+void StartLoop(SweepLoop& loop, const std::vector<Triangle>& vt, const TriangleIndex& idx, int N,
+               int count) {
+    const std::size_t vertices = static_cast<std::size_t>(std::max(count, 0));
+    BuildFans(vt, idx, N, count, loop.fans);
+    loop.sweep = 0;
+    loop.movedIn.assign(vertices, 0);
+    loop.movedBefore.assign(vertices, 0);
+    loop.stayedIn.assign(vertices, 0);
+    loop.area.clear();
+    loop.cot.assign(3 * vt.size(), 0.0);
+    loop.cotFrom.assign(3 * vt.size(), 0);
+    loop.termsFirst.clear();
+    int entries = 0;
+    for (int i = loop.fans.N; i < count; ++i) {
+        loop.termsFirst.push_back(entries);
+        if (static_cast<std::size_t>(i) < idx.incident.size()) {
+            entries += static_cast<int>(idx.incident[static_cast<std::size_t>(i)].size());
+        }
     }
-    ++m.sweep;
+    loop.terms.assign(static_cast<std::size_t>(entries), AreaTerms{});
+    loop.termsFrom.assign(static_cast<std::size_t>(entries), 0);
+    if (loop.testedIn.size() != vt.size()) {
+        loop.testedIn.assign(vt.size(), 0);
+        loop.check = 0;
+    }
+}
+
+// The last sweep before the current one that moved vertex v (0 none).
+int LastMoveBefore(const SweepLoop& loop, int v) {
+    const std::size_t u = static_cast<std::size_t>(v);
+    return loop.movedIn[u] == loop.sweep ? loop.movedBefore[u] : loop.movedIn[u];
+}
+
+// True when the positions from before sweep `from` of the vertices a, b, c
+// are still those from before the current sweep.
+bool Unmoved(const SweepLoop& loop, int from, int a, int b, int c) {
+    return from != 0 && LastMoveBefore(loop, a) < from && LastMoveBefore(loop, b) < from &&
+           LastMoveBefore(loop, c) < from;
 }
 
 // True when some triangle on an edge of the fan (the first and, where the
@@ -214,10 +272,10 @@ void StartSweep(SweepMemory& m, std::size_t triangles) {
 // vpc. A triangle on two edges of the fan is tested once: the test is pure,
 // so the answer is the same. Only Cosinus's message would come once per
 // test; when one is due, all tests are made again in full order with their
-// messages.
+// messages (printed becomes true).
 bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt,
-                           const Fan& fan, double margin, SweepMemory& m, bool& printed) {
-    const unsigned check = ++m.check;
+                           const Fan& fan, double margin, SweepLoop& loop, bool& printed) {
+    const unsigned check = ++loop.check;
     bool flat = false;
     bool messageDue = false;
     for (std::size_t k = 0; k < fan.size; ++k) {
@@ -225,10 +283,10 @@ bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Tr
         const int onEdge[2] = {e.t1, e.t2};
         for (int h = 0; h < std::min(e.count, 2); ++h) {
             const std::size_t t = static_cast<std::size_t>(onEdge[h]);
-            if (m.testedIn[t] == check) {
+            if (loop.testedIn[t] == check) {
                 continue;
             }
-            m.testedIn[t] = check;
+            loop.testedIn[t] = check;
             const Triangle& T = vt[t];
             if (AlmostOneLineQuiet(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin, messageDue)) {
                 flat = true;
@@ -259,20 +317,22 @@ bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Tr
 }
 
 // FindCotangentInTheTriangle(vt[t], a, b, vp) for an edge a-b of triangle t,
-// computed once per corner and sweep. A triangle with a repeated vertex has
-// no definite corner and is computed every time; a computation with a
-// message to print is made again by the printing function (printed becomes
-// true) and not kept, so every message comes as often as before.
+// kept per corner while the triangle's vertices stay where they were (the
+// value does not depend on which end of the edge asks). A triangle with a
+// repeated vertex has no definite corner and is computed every time; a
+// computation with a message to print is made again by the printing function
+// (printed becomes true) and not kept, so every message comes as often as
+// before.
 double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
-                       const std::vector<PointR3>& vp, SweepMemory& m, bool& printed) {
+                       const std::vector<PointR3>& vp, SweepLoop& loop, bool& printed) {
     const Triangle& T = vt[static_cast<std::size_t>(t)];
     int corner = -1;
     if (T.pa != T.pb && T.pa != T.pc && T.pb != T.pc) {
         corner = (T.pa != a && T.pa != b) ? 0 : ((T.pb != a && T.pb != b) ? 1 : 2);
     }
     const std::size_t slot = 3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(corner);
-    if (corner >= 0 && m.cotIn[slot] == m.sweep) {
-        return m.cot[slot];
+    if (corner >= 0 && Unmoved(loop, loop.cotFrom[slot], T.pa, T.pb, T.pc)) {
+        return loop.cot[slot];
     }
     bool messageDue = false;
     const double cot = FindCotangentQuiet(T, a, b, vp, messageDue);
@@ -281,8 +341,8 @@ double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
         return FindCotangentInTheTriangle(T, a, b, vp);
     }
     if (corner >= 0) {
-        m.cot[slot] = cot;
-        m.cotIn[slot] = m.sweep;
+        loop.cot[slot] = cot;
+        loop.cotFrom[slot] = loop.sweep;
     }
     return cot;
 }
@@ -295,7 +355,7 @@ double StoredTriangleArea(const std::vector<PointR3>& vp, const Triangle& T) {
 // triangles on the edge (i, j), ni is the number of neighbours of i.
 double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          const TriangleIndex& idx, int i, int j, const EdgeTriangles& e,
-                         std::size_t ni, int option, SweepMemory& m, bool& printed) {
+                         std::size_t ni, int option, SweepLoop& loop, bool& printed) {
     switch (option) {
     case AREA_WEIGHT: {
         if (e.count <= 0) {
@@ -311,15 +371,15 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
         if (e.count <= 0) {
             return 0.0;
         }
-        double w = 0.5 * CornerCotangent(vt, e.t1, i, j, vp, m, printed);
+        double w = 0.5 * CornerCotangent(vt, e.t1, i, j, vp, loop, printed);
         if (e.count >= 2) {
-            w += 0.5 * CornerCotangent(vt, e.t2, i, j, vp, m, printed);
+            w += 0.5 * CornerCotangent(vt, e.t2, i, j, vp, loop, printed);
         }
         return w;
     }
     case VALENCE_WEIGHT: {
-        FindNeighbours(vt, idx, j, m.other);
-        const long long nj = static_cast<long long>(m.other.size());
+        FindNeighbours(vt, idx, j, loop.other);
+        const long long nj = static_cast<long long>(loop.other.size());
         return std::sqrt(static_cast<double>(static_cast<long long>(ni) * nj));
     }
     case UNIFORM_WEIGHT:
@@ -329,72 +389,52 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
     }
 }
 
-// Adds the contribution of the triangle (i, n, m) to the local system C, S of
-// the area minimiser. Returns false when the triangle's doubled area is
-// within EPS of 0 (it then counts with divisor 1).
-bool AddToAreaSystem(const std::vector<PointR3>& vp, int i, int n, int m, double C[3][3],
-                     double S[3]) {
+// The terms of the triangle (i, n, m) in the local system C, S of the area
+// minimiser; sound is false when the triangle's doubled area is within EPS
+// of 0 (it then counts with divisor 1).
+AreaTerms TermsOfTriangle(const std::vector<PointR3>& vp, int i, int n, int m) {
+    AreaTerms a;
     const double d = Dist(vp[n], vp[m]);
     const double d2 = d * d;
     // e from n to m
     const double e[3] = {vp[m].x - vp[n].x, vp[m].y - vp[n].y, vp[m].z - vp[n].z};
     const double pn[3] = {vp[n].x, vp[n].y, vp[n].z};
     double s = 2 * TriangleArea(vp[i], vp[n], vp[m]);
-    bool sound = true;
     if (CompareEq(s, 0)) {
-        sound = false;
+        a.sound = false;
         s = 1;
     }
-    // C[r][c] += (d2 * I[r][c] - e[r] * e[c]) / s: the term of (c, r) is the
-    // term of (r, c) (the products are the same), so it is computed once.
+    // (d2 * I[r][c] - e[r] * e[c]) / s; the term of (c, r) is the term of
+    // (r, c), the products being the same
+    int k = 0;
     for (int r = 0; r < 3; ++r) {
         for (int c = r; c < 3; ++c) {
             const double identity = (r == c) ? 1.0 : 0.0;
-            const double term = (d2 * identity - e[r] * e[c]) / s;
-            C[r][c] += term;
-            if (c != r) {
-                C[c][r] += term;
-            }
+            a.c[k++] = (d2 * identity - e[r] * e[c]) / s;
         }
     }
     const double pe = (pn[0] * e[0] + pn[1] * e[1]) + pn[2] * e[2];
     for (int r = 0; r < 3; ++r) {
-        S[r] += (pe * e[r] - d2 * pn[r]) / s;
+        a.s[r] = (pe * e[r] - d2 * pn[r]) / s;
     }
-    return sound;
+    return a;
 }
 
-// What one loop of sweeps over an unchanged triangle list carries from sweep
-// to sweep. The step of a vertex reads only the positions of the vertex and
-// of its neighbours: the weights and the new position those from before the
-// sweep, the undo check those being written. So a vertex that its step left
-// in place (with no message printed) and whose neighbours and itself have
-// not moved since the sweep before that step will be left in place again:
-// its step is skipped. Likewise the area of a triangle none of whose vertices
-// moved in the last sweep is the area computed before it.
-struct SweepLoop {
-    SurfaceFans fans;
-    int sweep = 0;               // sweeps made so far; sweeps count from 1
-    std::vector<int> movedIn;    // per vertex: the last sweep that moved it, 0 none
-    std::vector<int> stayedIn;   // per vertex: the last sweep that left it in place, 0 none
-    std::vector<double> area;    // per triangle: its area after the last sweep
-    std::vector<PointR3> vpc;    // the positions being written by a sweep
-    SweepMemory memory;
-};
-
-// Prepares a loop of sweeps for the current list: its fans, no sweep made,
-// no area known.
-void StartLoop(SweepLoop& loop, const std::vector<Triangle>& vt, const TriangleIndex& idx, int N,
-               int count) {
-    BuildFans(vt, idx, N, count, loop.fans);
-    loop.sweep = 0;
-    loop.movedIn.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
-    loop.stayedIn.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
-    loop.area.clear();
-}
-
-bool SameBits(const PointR3& a, const PointR3& b) {
-    return std::memcmp(&a, &b, sizeof(PointR3)) == 0;
+// Adds the terms of one triangle to C and S.
+void AddTerms(const AreaTerms& a, double C[3][3], double S[3]) {
+    int k = 0;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = r; c < 3; ++c) {
+            C[r][c] += a.c[k];
+            if (c != r) {
+                C[c][r] += a.c[k];
+            }
+            ++k;
+        }
+    }
+    for (int r = 0; r < 3; ++r) {
+        S[r] += a.s[r];
+    }
 }
 
 // True when the step of vertex i in sweep s would repeat its step of sweep
@@ -412,19 +452,24 @@ bool StepRepeats(const SweepLoop& loop, int i, int s) {
     return true;
 }
 
+bool SameBits(const PointR3& a, const PointR3& b) {
+    return std::memcmp(&a, &b, sizeof(PointR3)) == 0;
+}
+
 // Notes what the step of vertex i did in sweep s.
 void NoteStep(SweepLoop& loop, const std::vector<PointR3>& vp, int i, int s, bool printed) {
     const std::size_t u = static_cast<std::size_t>(i);
     if (!SameBits(loop.vpc[u], vp[u])) {
+        loop.movedBefore[u] = loop.movedIn[u];
         loop.movedIn[u] = s;
     } else if (!printed) {
         loop.stayedIn[u] = s;
     }
 }
 
-// MeshArea(vp, vt) of the loop's list: the same areas added in the same
-// order, the areas of triangles whose vertices did not move in the last
-// sweep taken from before it.
+// MeshArea(vp, vt) of the loop's list after its last sweep: the same areas
+// added in the same order, the areas of triangles whose vertices did not
+// move in the last sweep taken from before it.
 double LoopMeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                     SweepLoop& loop) {
     const bool known = loop.area.size() == vt.size();
@@ -445,7 +490,7 @@ double LoopMeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>&
 // The Laplacian step of vertex i: its new position in vpc, or none.
 void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
                    const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, int option,
-                   const Fan& fan, SweepMemory& m, bool& printed) {
+                   const Fan& fan, SweepLoop& loop, bool& printed) {
     if (fan.size == 0) {
         return;
     }
@@ -454,7 +499,7 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     for (std::size_t k = 0; k < fan.size; ++k) {
         const int j = fan.nb[k];
         const double w =
-            LaplacianWeightOf(vp, vt, idx, i, j, fan.edges[k], fan.size, option, m, printed);
+            LaplacianWeightOf(vp, vt, idx, i, j, fan.edges[k], fan.size, option, loop, printed);
         W += w;
         P.x += w * vp[j].x;
         P.y += w * vp[j].y;
@@ -466,7 +511,7 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     vpc[i].x = P.x / W;
     vpc[i].y = P.y / W;
     vpc[i].z = P.z / W;
-    if (AnyTriangleAlmostFlat(vpc, vt, fan, LAPLACIAN_UNDO_MARGIN, m, printed)) {
+    if (AnyTriangleAlmostFlat(vpc, vt, fan, LAPLACIAN_UNDO_MARGIN, loop, printed)) {
         vpc[i] = vp[i];
     }
 }
@@ -474,7 +519,7 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
 // The area-minimising step of vertex i: its new position in vpc, or none.
 void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
               const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, const Fan& fan,
-              SweepMemory& m, bool& printed) {
+              SweepLoop& loop, bool& printed) {
     if (static_cast<std::size_t>(i) >= idx.incident.size()) {
         return;  // in no triangle
     }
@@ -483,8 +528,10 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     // the triangles at i, ascending, read from the index in place
     const std::vector<int>& tr = idx.incident[static_cast<std::size_t>(i)];
     bool ok = !tr.empty();
-    for (int t : tr) {
-        const Triangle& T = vt[t];
+    const std::size_t first =
+        static_cast<std::size_t>(loop.termsFirst[static_cast<std::size_t>(i - loop.fans.N)]);
+    for (std::size_t k = 0; k < tr.size(); ++k) {
+        const Triangle& T = vt[static_cast<std::size_t>(tr[k])];
         // the other two vertices in stored order
         int n = T.pa;
         int o = T.pb;
@@ -495,9 +542,16 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
             n = T.pa;
             o = T.pc;
         }
-        if (!AddToAreaSystem(vp, i, n, o, C, S)) {
+        AreaTerms& a = loop.terms[first + k];
+        int& from = loop.termsFrom[first + k];
+        if (!Unmoved(loop, from, i, n, o)) {
+            a = TermsOfTriangle(vp, i, n, o);
+            from = loop.sweep;
+        }
+        if (!a.sound) {
             ok = false;
         }
+        AddTerms(a, C, S);
     }
     // A singular C has no unique minimiser: the vertex stays, and the
     // cofactor inverse never divides by a zero determinant.
@@ -515,7 +569,7 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
         return;
     }
     vpc[i] = P;
-    if (AnyTriangleAlmostFlat(vpc, vt, fan, AREA_MOVE_UNDO_MARGIN, m, printed)) {
+    if (AnyTriangleAlmostFlat(vpc, vt, fan, AREA_MOVE_UNDO_MARGIN, loop, printed)) {
         vpc[i] = vp[i];
     }
 }
@@ -525,7 +579,6 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
 // step when laplacian is false), written into a copy that then becomes vp.
 void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, bool laplacian,
            int option, const TriangleIndex& idx, SweepLoop& loop) {
-    StartSweep(loop.memory, vt.size());
     const int s = ++loop.sweep;
     loop.vpc = vp;
     const int count = static_cast<int>(vp.size());
@@ -537,9 +590,9 @@ void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, boo
         bool printed = false;
         const Fan fan = FanOf(loop.fans, i);
         if (laplacian) {
-            LaplacianStep(vp, loop.vpc, vt, idx, i, option, fan, loop.memory, printed);
+            LaplacianStep(vp, loop.vpc, vt, idx, i, option, fan, loop, printed);
         } else {
-            AreaStep(vp, loop.vpc, vt, idx, i, fan, loop.memory, printed);
+            AreaStep(vp, loop.vpc, vt, idx, i, fan, loop, printed);
         }
         NoteStep(loop, vp, i, s, printed);
     }
