@@ -114,11 +114,11 @@ bool FindTheDistanseInTriangulationBellman(const std::vector<Triangle>& vt,
 // only, so a new surface (another frame, another smoothing attempt) needs a
 // new one.
 struct SurfacePaths {
-    std::vector<int> first;       // neighbours of x: next[first[x]] .. next[first[x+1] - 1]
-    std::vector<int> next;        // neighbour vertices
-    std::vector<double> weight;   // Dist(vp[x], vp[next[k]]) for each next[k]
+    std::vector<int> first;      // neighbours of x: next[first[x]] .. next[first[x+1] - 1]
+    std::vector<int> next;       // neighbour vertices
+    std::vector<double> weight;  // Dist(vp[x], vp[next[k]]) for each next[k]
     std::vector<std::vector<double>> distance;  // per source vertex, once searched
-    std::vector<char> searched;   // 1 where distance holds the search of that source
+    std::vector<char> searched;                 // 1 where distance holds the search of that source
 };
 
 // PrepareSurfacePaths: the edge graph of the surface (vp, vt), with idx the

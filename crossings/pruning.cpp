@@ -116,8 +116,8 @@ int DeleteCloseIntersections(const std::vector<PointR3>& vp, const std::vector<T
     }
     for (std::size_t i = 0; i + 1 < vi.size(); ++i) {
         const Intersection& next = vi[i + 1];
-        vi[i].dist = FindTheDistanseInTriangulationWeights(vt, vp, vi[i].T, next.T, vi[i].P,
-                                                           next.P, paths);
+        vi[i].dist =
+            FindTheDistanseInTriangulationWeights(vt, vp, vi[i].T, next.T, vi[i].P, next.P, paths);
         vi[i].reduced = 0;
     }
     vi.back().dist = -1.0;

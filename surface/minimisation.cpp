@@ -145,7 +145,8 @@ void AppendFan(const std::vector<Triangle>& vt, const TriangleIndex& idx, int i,
             if (std::find(added, added + c, j) != added + c) {
                 continue;  // a vertex the triangle holds twice
             }
-            const auto at = std::find(f.nb.begin() + static_cast<std::ptrdiff_t>(begin), f.nb.end(), j);
+            const auto at =
+                std::find(f.nb.begin() + static_cast<std::ptrdiff_t>(begin), f.nb.end(), j);
             const std::size_t k = static_cast<std::size_t>(at - f.nb.begin());
             if (k == f.nb.size()) {
                 f.nb.push_back(j);
@@ -208,20 +209,20 @@ struct AreaTerms {
 // was computed from has changed; it is computed again only then.
 struct SweepLoop {
     SurfaceFans fans;
-    int sweep = 0;                  // sweeps begun; sweeps count from 1
-    std::vector<int> movedIn;       // per vertex: the last sweep that moved it, 0 none
-    std::vector<int> movedBefore;   // per vertex: the one before that, 0 none
-    std::vector<int> stayedIn;      // per vertex: the last sweep that left it in place, 0 none
-    std::vector<PointR3> vpc;       // the positions being written by a sweep
-    std::vector<double> area;       // per triangle: its area after the last sweep
-    std::vector<double> cot;        // per triangle corner (3 t + k): its cotangent
-    std::vector<int> cotFrom;       // per corner: the sweep whose positions gave cot, 0 none
-    std::vector<int> termsFirst;    // per interior vertex: its first entry in terms
-    std::vector<AreaTerms> terms;   // per interior vertex and triangle at it, as listed
-    std::vector<int> termsFrom;     // per entry: the sweep whose positions gave it, 0 none
-    std::vector<unsigned> testedIn; // per triangle: the flatness check that tested it last
+    int sweep = 0;                   // sweeps begun; sweeps count from 1
+    std::vector<int> movedIn;        // per vertex: the last sweep that moved it, 0 none
+    std::vector<int> movedBefore;    // per vertex: the one before that, 0 none
+    std::vector<int> stayedIn;       // per vertex: the last sweep that left it in place, 0 none
+    std::vector<PointR3> vpc;        // the positions being written by a sweep
+    std::vector<double> area;        // per triangle: its area after the last sweep
+    std::vector<double> cot;         // per triangle corner (3 t + k): its cotangent
+    std::vector<int> cotFrom;        // per corner: the sweep whose positions gave cot, 0 none
+    std::vector<int> termsFirst;     // per interior vertex: its first entry in terms
+    std::vector<AreaTerms> terms;    // per interior vertex and triangle at it, as listed
+    std::vector<int> termsFrom;      // per entry: the sweep whose positions gave it, 0 none
+    std::vector<unsigned> testedIn;  // per triangle: the flatness check that tested it last
     unsigned check = 0;
-    std::vector<int> other;         // neighbours of a neighbour
+    std::vector<int> other;  // neighbours of a neighbour
 };
 
 // Prepares a loop of sweeps for the current list: its fans, no sweep made,

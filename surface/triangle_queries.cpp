@@ -153,7 +153,21 @@ std::vector<int> FindNeighbours(const std::vector<Triangle>& vt, int p) {
     const Triangle* t = vt.data();
     const int n = static_cast<int>(vt.size());
     for (int i = 0; i < n; ++i) {
-        AddNeighboursFrom(t[i], p, nb);
+        const Triangle tri = t[i];
+        // the tests of AddNeighboursFrom, written out for the unoptimised
+        // builds; for p == pc the order is pb before pa
+        if (p == tri.pa) {
+            Add(nb, tri.pb);
+            Add(nb, tri.pc);
+        }
+        if (p == tri.pb) {
+            Add(nb, tri.pa);
+            Add(nb, tri.pc);
+        }
+        if (p == tri.pc) {
+            Add(nb, tri.pb);
+            Add(nb, tri.pa);
+        }
     }
     return nb;
 }

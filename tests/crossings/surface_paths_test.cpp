@@ -192,8 +192,10 @@ TEST(DeleteCloseIntersections, SharedSearchesPruneAsFreshOnes) {
         std::vector<Intersection> fresh1 = tail1;
         std::vector<Intersection> fresh2 = tail2;
         SurfacePaths g = PrepareSurfacePaths(s.vp, s.vt, BuildTriangleIndex(s.vt, s.vp.size()));
-        const int d1 = DeleteCloseIntersections(s.vp, s.vt, tail1, 0, 1000, -1000, 2000, 12, 3, 3, g);
-        const int d2 = DeleteCloseIntersections(s.vp, s.vt, tail2, 0, 1000, -1000, 2000, 12, 3, 3, g);
+        const int d1 =
+            DeleteCloseIntersections(s.vp, s.vt, tail1, 0, 1000, -1000, 2000, 12, 3, 3, g);
+        const int d2 =
+            DeleteCloseIntersections(s.vp, s.vt, tail2, 0, 1000, -1000, 2000, 12, 3, 3, g);
         EXPECT_EQ(d1, DeleteCloseIntersections(s.vp, s.vt, fresh1, 0, 1000, -1000, 2000, 12, 3, 3));
         EXPECT_EQ(d2, DeleteCloseIntersections(s.vp, s.vt, fresh2, 0, 1000, -1000, 2000, 12, 3, 3));
         ExpectSameCrossings(tail1, fresh1);

@@ -102,7 +102,8 @@ Loop RandomLoop(std::mt19937& rng, int n, double wobble, unsigned int m) {
     for (int j = 0; j < n; ++j) {
         const double a = 2 * kPi * j / n;
         const double r = 6.0 + noise(rng);
-        l.vp.push_back(PointR3{r * std::cos(a), r * std::sin(a), wobble * std::sin(3 * a) + noise(rng)});
+        l.vp.push_back(
+            PointR3{r * std::cos(a), r * std::sin(a), wobble * std::sin(3 * a) + noise(rng)});
     }
     l.N = n;
     Initialize_DiffMiddle(l.vp, l.vt, static_cast<unsigned int>(n), m, 6);
@@ -212,13 +213,20 @@ TEST(IndexedSurface, MinimisationMatchesTheScanningReference) {
 }
 
 // Single sweeps of every weight type on a shaken surface, the public forms
-// without an index against the reference.
+// without an index against the reference; every other surface also has
+// triangles that hold a vertex twice.
 TEST(IndexedSurface, SweepsMatchTheScanningReference) {
     std::mt19937 rng(5);
-    for (int option = -1; option <= 4; ++option) {
-        SCOPED_TRACE("option " + std::to_string(option));
+    for (int round = 0; round < 12; ++round) {
+        const int option = round % 6 - 1;
+        SCOPED_TRACE("round " + std::to_string(round));
         Loop l = RandomLoop(rng, 16, 2.0, 1);
         Shake(rng, l, 1.2);
+        if (round >= 6) {
+            const int v = l.N + 3;
+            l.vt.push_back(Triangle{v, v, l.N + 5});
+            l.vt.push_back(Triangle{l.N + 5, v + 4, v + 4});
+        }
         std::vector<PointR3> vp = l.vp;
         std::vector<Triangle> vt = l.vt;
         for (int sweep = 0; sweep < 3; ++sweep) {

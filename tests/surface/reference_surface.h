@@ -16,13 +16,13 @@
 
 namespace reference {
 
-inline int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses);
+inline int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
+                                int maxPasses);
 inline int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N);
 inline int RemoveDoubleTriangles(std::vector<Triangle>& vt);
 inline int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option);
 inline int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N);
 inline int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done);
-
 
 // Upper bound on the passes of one flip phase. Flip phases that settle need
 // a handful of passes; only rounding ties that flip an edge back and forth
@@ -85,8 +85,8 @@ void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Trian
 // True when some triangle on an edge (i, j), j a neighbour of i in the order
 // of nb, has AlmostOneLine at its stored third vertex in the positions vpc.
 // Every neighbour is examined.
-inline bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt, int i,
-                           const std::vector<int>& nb, double margin) {
+inline bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt,
+                                  int i, const std::vector<int>& nb, double margin) {
     bool flat = false;
     for (int j : nb) {
         int t1 = -1;
@@ -114,8 +114,8 @@ inline double StoredTriangleArea(const std::vector<PointR3>& vp, const Triangle&
 
 // Weight of neighbour j of vertex i in the Laplacian sweep; ni is the number
 // of neighbours of i.
-inline double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int i,
-                         int j, std::size_t ni, int option) {
+inline double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                                int i, int j, std::size_t ni, int option) {
     int t1 = -1;
     int t2 = -1;
     switch (option) {
@@ -156,7 +156,7 @@ inline double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vecto
 // the area minimiser. Returns false when the triangle's doubled area is
 // within EPS of 0 (it then counts with divisor 1).
 inline bool AddToAreaSystem(const std::vector<PointR3>& vp, int i, int n, int m, double C[3][3],
-                     double S[3]) {
+                            double S[3]) {
     const double d = Dist(vp[n], vp[m]);
     const double d2 = d * d;
     // e from n to m
@@ -181,9 +181,8 @@ inline bool AddToAreaSystem(const std::vector<PointR3>& vp, int i, int n, int m,
     return sound;
 }
 
-
 inline int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
-                      double CH1, double CH2, bool check_lenghts, double minL, double maxL) {
+                             double CH1, double CH2, bool check_lenghts, double minL, double maxL) {
     (void)check_lenghts;
     (void)minL;
     (void)maxL;
@@ -198,7 +197,7 @@ inline int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT
 }
 
 inline int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
-                         int maxPasses) {
+                                int maxPasses) {
     int passes = 0;
     while (passes < maxPasses) {
         ++passes;
@@ -358,7 +357,6 @@ inline int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, i
     return 0;
 }
 
-
 // One triangle under way in the depth-first propagation: its three edges in
 // the order (pa,pb), (pa,pc), (pb,pc) as read when it was entered, the
 // neighbour across each (-1 for none) and the next edge to handle.
@@ -401,7 +399,6 @@ inline PropagationFrame EnterTriangle(const std::vector<Triangle>& vt, int t) {
 inline bool OutOfRange(const std::vector<Triangle>& vt, int t, const std::vector<bool>& done) {
     return t < 0 || static_cast<std::size_t>(t) >= vt.size() || done.size() < vt.size();
 }
-
 
 inline int AddOrientation(std::vector<Triangle>& vt) {
     std::vector<bool> done(vt.size(), false);
