@@ -14,6 +14,8 @@
 #   --no-callgrind  leave out the instruction counts (callgrind runs the
 #                   reference's largest loop for a minute or more)
 #   --quick         only the largest loops and one trajectory
+#   -o "OPTIONS"    options added to every structure run (for example
+#                   "-f 3" to include the picture and linking-number files)
 #
 # Reports, for reference and candidate:
 #   - the median time (wall clock and processor time, milliseconds) of every
@@ -35,6 +37,7 @@ ref_spec=$REF_DEFAULT
 cand_spec=WORKTREE
 callgrind=1
 quick=0
+extra=""
 while [ $# -gt 0 ]; do
     case "$1" in
         -r) runs=$2; shift 2 ;;
@@ -42,6 +45,7 @@ while [ $# -gt 0 ]; do
         --cand) cand_spec=$2; shift 2 ;;
         --no-callgrind) callgrind=0; shift ;;
         --quick) quick=1; shift ;;
+        -o) extra=$2; shift 2 ;;
         -h|--help) usage; exit 0 ;;
         *) usage >&2; exit 2 ;;
     esac
@@ -103,6 +107,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.1f", a / b; else 
 echo "machine: $(nproc) cores; load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "reference: $ref_spec ($ref)"
 echo "candidate: $cand_spec ($cand)"
+[ -z "$extra" ] || echo "options added to every structure run: $extra"
 echo "runs per measurement: $runs (median); times in ms; cpu = processor time$([ "$have_perf" -eq 1 ] || echo ' (no perf: wall clock)')"
 echo
 
@@ -123,7 +128,9 @@ while IFS=$'\t' read -r file begin end kind _source note; do
     if [ "$quick" -eq 1 ] && [ "$loop" -lt 130 ]; then
         continue
     fi
-    read -r rw rc cw cc < <(measure "$data/$file" "$begin" "$end" "${options[@]}")
+    # word splitting of the extra options is intended
+    # shellcheck disable=SC2086
+    read -r rw rc cw cc < <(measure "$data/$file" "$begin" "$end" "${options[@]}" $extra)
     printf '%-16s %5s %5s %5s %10.2f %10.2f %10.2f %10.2f %7sx\n' "$file" "$begin" "$end" "$loop" \
         "$rw" "$cw" "$rc" "$cc" "$(ratio "$rc" "$cc")"
     echo "$file $begin $end $loop $rw $cw $rc $cc ${options[*]}" >> "$results"
@@ -142,7 +149,8 @@ done
 echo "  slower than the reference (cpu, beyond 10% and 2 ms):"
 awk '$8 > $7 * 1.1 && $8 - $7 > 2 {printf "    %s %s %s: ref %.2f ms, cand %.2f ms\n", $1, $2, $3, $7, $8; n++} END {if (!n) print "    none"}' "$results"
 echo "largest loops alone:"
-sort -k4,4nr "$results" | head -5 | while read -r file begin end loop rw cw rc cc opts; do
+# awk rather than head: head would end sort early, and pipefail would stop the script
+sort -k4,4nr "$results" | awk 'NR <= 5' | while read -r file begin end loop rw cw rc cc opts; do
     printf '  %-16s %4s-%-4s %4s res %s: ref %9.2f ms, cand %8.2f ms cpu (%sx); wall %sx\n' "$file" \
         "$begin" "$end" "$loop" "${opts:-}" "$rc" "$cc" "$(ratio "$rc" "$cc")" "$(ratio "$rw" "$cw")"
 done
