@@ -3,6 +3,7 @@
 
 #include "main_atan_zOgonem_Varen130715.h"
 
+#include <string>
 #include <vector>
 
 inline ChainAtom GlnAtom(int id, double x, double y, double z) {
@@ -30,3 +31,13 @@ inline std::vector<ChainAtom> PlanarChain() {
     }
     return ac;
 }
+
+// A structure of tests/data/real with its two tail sizes, as the run cuts
+// them (empty chain when it cannot be read).
+struct RealStructure {
+    std::vector<ChainAtom> ac;
+    int n1 = 0;
+    int n2 = 0;
+};
+
+RealStructure ReadRealStructure(const std::string& file, int begin, int end);
