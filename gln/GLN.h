@@ -119,7 +119,6 @@ double GlnTailValueAt(const GlnTailValues& values, const GlnLayout& layout, std:
 // afresh at g1; every later tail-2 segment adds g1.
 double GlnCumulativeStep(const GlnLayout& layout, std::size_t i, double running, double g1);
 
-
 // GlnRelativeColour: the colour of a per-segment value G on a scale of
 // maximum M > 0, bands tested in this order:
 //   -M/2 <= G <= 0:  (1, 1 + (2G)/M, 1 + (2G)/M)          white to red
@@ -173,15 +172,15 @@ double GlnRoundThousandth(double x);
 // PrintTrianglesList_GLN1: each tail segment with G1 and its relative colour
 // on the scale M of both tails.
 void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                             int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
 
 // PrintTrianglesList_GLNt: each tail segment with the cumulative value Gt
 // and its absolute colour.
 void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                             int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
 
 // ---- linking-number notebooks ----
@@ -194,14 +193,14 @@ void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle
 
 // PrintTrianglesMath_GLN1: tail segments in the relative colour of G1.
 void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                             int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
 
 // PrintTrianglesMath_GLNt: tail segments in the absolute colour of Gt.
 void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                             int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
 
 // ---- fragment matrices ----

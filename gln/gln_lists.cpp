@@ -25,8 +25,8 @@ ColourRGB Listed(const GlnLayout& layout, std::size_t i, const ColourRGB& c) {
 }  // namespace
 
 void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                             int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi) {
     (void)vp, (void)vt, (void)N, (void)endbr, (void)vi, (void)vsi;
     const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
@@ -42,8 +42,8 @@ void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle
 }
 
 void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                             int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi) {
     (void)vp, (void)vt, (void)N, (void)endbr, (void)vi, (void)vsi;
     const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);

@@ -123,6 +123,20 @@ void WriteAxes(std::ostream& f, const char* t) {
       << t << "currentAxis.set_ylabel('Residue ID (end of a segment)')\n\n";
 }
 
+// A filled circle patch: the head up to its centre, which the caller writes
+// with the radius; the tail from the colour of cell (i, j) on. The minimum's
+// circles put two blanks after the colour index, the maximum's one.
+void CircleHead(std::ostream& f, const char* t) {
+    f << t << "currentAxis.add_patch( \n" << t << "\tCircle( \n" << t << "\t\t";
+}
+
+void CircleTail(std::ostream& f, const char* t, double i, double j, const char* after_colour) {
+    f << t << "\t\tfacecolor=colors[" << i << "][" << j << after_colour << t
+      << "\t\tlinewidth=.7 \n"
+      << t << "\t) \n"
+      << t << ") \n\n";
+}
+
 // A unit square per cell at (x_min+i, x_min+j-1), circles of radius R
 // centred on the squares of the minimum and the maximum, and two legend
 // circles. The cell indices are doubles, as in the matrix, so they print as
@@ -140,41 +154,24 @@ void WriteShapes(std::ostream& f, const char* t, const FragmentExtremes& e, doub
       << t << "\t\t\t\tfacecolor=colors[i][j], \n"
       << t << "\t\t\t\tlinewidth=0 \n";
     f << t << "\t\t\t) \n" << t << "\t\t) \n\n";
-    // Markers on the cells of the minimum and the maximum; the two texts
-    // differ in the blanks after the colour index.
-    f << t << "currentAxis.add_patch( \n"
-      << t << "\tCircle( \n"
-      << t << "\t\t(x_min+" << imin + 0.5 << ",x_min+" << (jmin - 1) + 0.5 << "), \n"
-      << t << "\t\t" << R << ", \n"
-      << t << "\t\tfacecolor=colors[" << imin << "][" << jmin << "],  \n"
-      << t << "\t\tlinewidth=.7 \n"
-      << t << "\t) \n"
-      << t << ") \n\n";
-    f << t << "currentAxis.add_patch( \n"
-      << t << "\tCircle( \n"
-      << t << "\t\t(x_min+" << imax + 0.5 << ",x_min+" << (jmax - 1) + 0.5 << "), \n"
-      << t << "\t\t" << R << ", \n"
-      << t << "\t\tfacecolor=colors[" << imax << "][" << jmax << "], \n"
-      << t << "\t\tlinewidth=.7 \n"
-      << t << "\t) \n"
-      << t << ") \n\n";
-    // Legend circles beside the two texts.
-    f << t << "currentAxis.add_patch( \n"
-      << t << "\tCircle( \n"
-      << t << "\t\t(x_min+0.532*(x_max-x_min), x_min+0.09*(x_max-x_min)), \n"
-      << t << "\t\t0.02*(x_max-x_min), \n"
-      << t << "\t\tfacecolor=colors[" << imin << "][" << jmin << "],  \n"
-      << t << "\t\tlinewidth=.7 \n"
-      << t << "\t) \n"
-      << t << ") \n\n";
-    f << t << "currentAxis.add_patch( \n"
-      << t << "\tCircle( \n"
-      << t << "\t\t(x_min+0.532*(x_max-x_min), x_min+0.15*(x_max-x_min)), \n"
-      << t << "\t\t0.02*(x_max-x_min), \n"
-      << t << "\t\tfacecolor=colors[" << imax << "][" << jmax << "], \n"
-      << t << "\t\tlinewidth=.7 \n"
-      << t << "\t) \n"
-      << t << ") \n\n";
+    // Markers on the cells of the minimum and the maximum, then the legend
+    // circles beside the two texts.
+    CircleHead(f, t);
+    f << "(x_min+" << imin + 0.5 << ",x_min+" << (jmin - 1) + 0.5 << "), \n"
+      << t << "\t\t" << R << ", \n";
+    CircleTail(f, t, imin, jmin, "],  \n");
+    CircleHead(f, t);
+    f << "(x_min+" << imax + 0.5 << ",x_min+" << (jmax - 1) + 0.5 << "), \n"
+      << t << "\t\t" << R << ", \n";
+    CircleTail(f, t, imax, jmax, "], \n");
+    CircleHead(f, t);
+    f << "(x_min+0.532*(x_max-x_min), x_min+0.09*(x_max-x_min)), \n"
+      << t << "\t\t0.02*(x_max-x_min), \n";
+    CircleTail(f, t, imin, jmin, "],  \n");
+    CircleHead(f, t);
+    f << "(x_min+0.532*(x_max-x_min), x_min+0.15*(x_max-x_min)), \n"
+      << t << "\t\t0.02*(x_max-x_min), \n";
+    CircleTail(f, t, imax, jmax, "], \n");
 }
 
 constexpr const char* PY_MIN_TEXT =

@@ -6,8 +6,8 @@
 #include <utility>
 
 void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                             int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi) {
     (void)N, (void)vsi;
     const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
@@ -23,8 +23,8 @@ void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle
 }
 
 void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                             int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi) {
     (void)N, (void)vsi;
     const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);

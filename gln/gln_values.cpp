@@ -23,8 +23,7 @@ GlnLayout GlnLayoutOf(std::size_t S, int n1, int n2) {
     GlnLayout layout;
     layout.segments = S >= 2 ? S - 1 : 0;
     layout.tail1_segments = Clamp(static_cast<long>(n1) - 1, 0, layout.segments);
-    layout.tail2_begin =
-        Clamp(static_cast<long>(S) - n2, layout.tail1_segments, layout.segments);
+    layout.tail2_begin = Clamp(static_cast<long>(S) - n2, layout.tail1_segments, layout.segments);
     return layout;
 }
 

@@ -3,6 +3,7 @@
 
 #include "main_atan_zOgonem_Varen130715.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@ inline ChainAtom GlnAtom(int id, double x, double y, double z) {
 // runs round three sides of the square back to the second bridge residue
 // ac[6]; tail 2 (n2 = 3) goes down and comes back up through the square.
 inline std::vector<ChainAtom> ThreadedChain() {
-    return {GlnAtom(1, 0.5, 0.5, 3),  GlnAtom(2, 0.5, 0.5, -3), GlnAtom(3, 0, 0, 0),
-            GlnAtom(4, 2, 0, 0),      GlnAtom(5, 2, 2, 0),      GlnAtom(6, 0, 2, 0),
-            GlnAtom(7, 0, 1, 0),      GlnAtom(8, 1, 1, -3),     GlnAtom(9, 1, 1.2, 3)};
+    return {GlnAtom(1, 0.5, 0.5, 3), GlnAtom(2, 0.5, 0.5, -3), GlnAtom(3, 0, 0, 0),
+            GlnAtom(4, 2, 0, 0),     GlnAtom(5, 2, 2, 0),      GlnAtom(6, 0, 2, 0),
+            GlnAtom(7, 0, 1, 0),     GlnAtom(8, 1, 1, -3),     GlnAtom(9, 1, 1.2, 3)};
 }
 constexpr int THREADED_N1 = 3;
 constexpr int THREADED_N2 = 3;
@@ -41,3 +42,14 @@ struct RealStructure {
 };
 
 RealStructure ReadRealStructure(const std::string& file, int begin, int end);
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}

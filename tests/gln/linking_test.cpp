@@ -1,9 +1,8 @@
 // Tests of the segment linking number and its vector operations.
 #include "GLN.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -101,8 +100,8 @@ double TripleProduct(PointR3 A1, PointR3 A2, PointR3 B1, PointR3 B2) {
 TEST(LinkingOneSegment, LongSegmentsSharingAnEndGiveExactlyZero) {
     const PointR3 P{123.456, -78.9, 45.67}, Q{0.1234, 99.87, -12.3}, R{-150.2, 33.3, 88.8};
     ASSERT_GE(std::fabs(TripleProduct(P, Q, Q, R)), CHOP_EPS);  // the fixture reaches the fault
-    EXPECT_EQ(linking_oneSegment(P, Q, Q, R), 0.0);  // A2 = B1
-    EXPECT_EQ(linking_oneSegment(Q, P, Q, R), 0.0);  // A1 = B1
+    EXPECT_EQ(linking_oneSegment(P, Q, Q, R), 0.0);             // A2 = B1
+    EXPECT_EQ(linking_oneSegment(Q, P, Q, R), 0.0);             // A1 = B1
     EXPECT_EQ(linking_oneSegment(Q, P, R, Q), 0.0);  // A1 = B2, as where tail 2 leaves the loop
     EXPECT_EQ(linking_oneSegment(P, Q, R, Q), 0.0);  // A2 = B2
 }

@@ -3,22 +3,11 @@
 #include "gln_fixtures.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::string Gln1List(const std::vector<ChainAtom>& ac, int n1, int n2) {
     std::ostringstream out;
@@ -67,7 +56,7 @@ TEST(PrintTrianglesListGLN, FillersFollowTheSegmentNumber) {
         ac.push_back(GlnAtom(995 + i, 3.8 * i, 0, 0));
     }
     for (const std::string& text : {Gln1List(ac, 1, 1), GlntList(ac, 1, 1)}) {
-        const std::vector<std::string> lines = Lines(text);
+        const std::vector<std::string> lines = TextLines(text);
         ASSERT_EQ(lines.size(), 101u);
         EXPECT_EQ(lines[0], "odzera 0   id 995   RGB 0.52 0.52 0.6 \tGLN 0");
         EXPECT_EQ(lines[9], "odzera 9   id 1004   RGB 0.52 0.52 0.6 \tGLN 0");
@@ -82,8 +71,8 @@ TEST(PrintTrianglesListGLN, OneLinePerSegmentWhateverTheTails) {
     const int sizes[][2] = {{1, 1}, {1, 3}, {3, 1}, {3, 3}, {5, 4}, {4, 6}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(std::to_string(s[0]) + "+" + std::to_string(s[1]));
-        EXPECT_EQ(Lines(Gln1List(ac, s[0], s[1])).size(), 8u);
-        EXPECT_EQ(Lines(GlntList(ac, s[0], s[1])).size(), 8u);
+        EXPECT_EQ(TextLines(Gln1List(ac, s[0], s[1])).size(), 8u);
+        EXPECT_EQ(TextLines(GlntList(ac, s[0], s[1])).size(), 8u);
     }
     EXPECT_EQ(Gln1List({}, 1, 1), "");
     EXPECT_EQ(Gln1List({GlnAtom(1, 0, 0, 0)}, 1, 1), "");
@@ -91,8 +80,8 @@ TEST(PrintTrianglesListGLN, OneLinePerSegmentWhateverTheTails) {
 
 TEST(PrintTrianglesListGLN, CumulativeListRestartsAtEachTail) {
     const std::vector<ChainAtom> ac = ThreadedChain();
-    const std::vector<std::string> per = Lines(Gln1List(ac, THREADED_N1, THREADED_N2));
-    const std::vector<std::string> cum = Lines(GlntList(ac, THREADED_N1, THREADED_N2));
+    const std::vector<std::string> per = TextLines(Gln1List(ac, THREADED_N1, THREADED_N2));
+    const std::vector<std::string> cum = TextLines(GlntList(ac, THREADED_N1, THREADED_N2));
     ASSERT_EQ(per.size(), 8u);
     ASSERT_EQ(cum.size(), 8u);
     const std::vector<PointR3> loop{ac[3].A, ac[4].A, ac[5].A, ac[6].A};

@@ -4,10 +4,9 @@
 #include "GLN.h"
 #include "gln_fixtures.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>

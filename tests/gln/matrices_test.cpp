@@ -4,10 +4,9 @@
 #include "GLN.h"
 #include "gln_fixtures.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,7 +55,12 @@ std::string ReferenceScript(const Matrix& links, int n) {
             }
         }
     }
-    const double R = n <= 20 ? 0.4 : n <= 50 ? 0.6 : n <= 80 ? 0.9 : n <= 120 ? 1.5 : n <= 200 ? 2.0 : 4.0;
+    const double R = n <= 20    ? 0.4
+                     : n <= 50  ? 0.6
+                     : n <= 80  ? 0.9
+                     : n <= 120 ? 1.5
+                     : n <= 200 ? 2.0
+                                : 4.0;
     f << "from matplotlib import pyplot as plt \nfrom matplotlib.patches import Rectangle, Circle "
          "\nfrom random import randint\n\n";
     f << "def draw_gln_matrices(win_axis):\n\n";
@@ -131,7 +135,8 @@ std::vector<ChainAtom> WindingChain(int S) {
     for (int k = 0; k < S; ++k) {
         const double t = 0.6 * k;
         ac.push_back(GlnAtom(-7 + k, (5 + 2 * std::sin(0.37 * k)) * std::cos(t),
-                             (5 + 2 * std::cos(0.23 * k)) * std::sin(t), 1.1 * std::sin(0.11 * k) * k));
+                             (5 + 2 * std::cos(0.23 * k)) * std::sin(t),
+                             1.1 * std::sin(0.11 * k) * k));
     }
     return ac;
 }
@@ -184,8 +189,10 @@ bool Has(const std::string& text, const std::string& piece) {
 
 TEST(PrintGLNmatrixPYToFileTornel, SingleCellMatrix) {
     const std::string text = Script({0.3}, 57);
-    EXPECT_TRUE(Has(text, "\tx_min, x_max = 57, 57\n\tnum_squares = 1\n\n\tcolors=[[(1,1,1)]]\n\n"));
-    EXPECT_TRUE(Has(text, "\t\t\t(x_min+0.5,x_min+-0.5), \n\t\t\t0.4, \n\t\t\tfacecolor=colors[0][0],  \n"));
+    EXPECT_TRUE(
+        Has(text, "\tx_min, x_max = 57, 57\n\tnum_squares = 1\n\n\tcolors=[[(1,1,1)]]\n\n"));
+    EXPECT_TRUE(Has(
+        text, "\t\t\t(x_min+0.5,x_min+-0.5), \n\t\t\t0.4, \n\t\t\tfacecolor=colors[0][0],  \n"));
     EXPECT_TRUE(Has(text, "'min GLN = '+str(round(0*100)/100)"));
     EXPECT_TRUE(Has(text, "'max GLN = '+str(round(0*100)/100)"));
 }
@@ -194,8 +201,10 @@ TEST(PrintGLNmatrixPYToFileTornel, MarksTheFirstExtremesAndColoursByValue) {
     // Cells: (0,1) 0.5, (0,2) 0, (0,3) 0.5, (1,2) -0.5, (1,3) 0, (2,3) 0.5;
     // the last segment enters no cell.
     const std::string ties = Script({0.5, -0.5, 0.5, 7});
-    EXPECT_TRUE(Has(ties, "\t\t\t(x_min+1.5,x_min+1.5), \n\t\t\t0.4, \n\t\t\tfacecolor=colors[1][2],  \n"));
-    EXPECT_TRUE(Has(ties, "\t\t\t(x_min+0.5,x_min+0.5), \n\t\t\t0.4, \n\t\t\tfacecolor=colors[0][1], \n"));
+    EXPECT_TRUE(
+        Has(ties, "\t\t\t(x_min+1.5,x_min+1.5), \n\t\t\t0.4, \n\t\t\tfacecolor=colors[1][2],  \n"));
+    EXPECT_TRUE(
+        Has(ties, "\t\t\t(x_min+0.5,x_min+0.5), \n\t\t\t0.4, \n\t\t\tfacecolor=colors[0][1], \n"));
     EXPECT_TRUE(Has(ties, "\tcolors=[[(1,1,1), (0.5,0.5,1), (1,1,1), (0.5,0.5,1)], "
                           "[(1,1,1), (1,1,1), (1,0.5,0.5), (1,1,1)], "
                           "[(1,1,1), (1,1,1), (1,1,1), (0.5,0.5,1)], "
@@ -211,8 +220,8 @@ TEST(PrintGLNmatrixPYToFileTornel, MarkerRadiusGrowsWithTheSize) {
     const struct {
         int n;
         const char* radius;
-    } cases[] = {{20, "0.4"}, {21, "0.6"}, {50, "0.6"}, {51, "0.9"}, {80, "0.9"},
-                 {81, "1.5"}, {120, "1.5"}, {121, "2"}, {200, "2"}, {201, "4"}};
+    } cases[] = {{20, "0.4"}, {21, "0.6"},  {50, "0.6"}, {51, "0.9"}, {80, "0.9"},
+                 {81, "1.5"}, {120, "1.5"}, {121, "2"},  {200, "2"},  {201, "4"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         const std::string text = Script(std::vector<double>(c.n, 0.0));
@@ -231,9 +240,8 @@ TEST(PrintGLNmatrixes, TextListsTheCellsAboveTheDiagonal) {
     ASSERT_EQ(v.t1_gln.size(), 3u);
     // The cells above the diagonal in fill order, the extremes by the
     // strict rule from 0.
-    const double cells[3][3] = {{1, 0, v.t1_gln[0]},
-                                {2, 0, v.t1_gln[0] + v.t1_gln[1]},
-                                {2, 1, v.t1_gln[1]}};
+    const double cells[3][3] = {
+        {1, 0, v.t1_gln[0]}, {2, 0, v.t1_gln[0] + v.t1_gln[1]}, {2, 1, v.t1_gln[1]}};
     double min = 0, max = 0;
     int jmin = 0, imin = 0, jmax = 0, imax = 0;
     std::ostringstream lines;

@@ -4,9 +4,8 @@
 #include "mathematica_check.h"
 #include "pictures.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,8 +32,7 @@ struct Scene {
     std::vector<ChainAtom> ac = ThreadedChain();
     std::vector<PointR3> vp{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 1, 0}, {1, 1, 1.5e-05}};
     std::vector<Triangle> vt{{0, 1, 5}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 0, 5}};
-    std::vector<Intersection> vi{Crossing(0, 1, -1, 0), Crossing(2, 7, 1, 2),
-                                 Crossing(1, 8, 1, 0)};
+    std::vector<Intersection> vi{Crossing(0, 1, -1, 0), Crossing(2, 7, 1, 2), Crossing(1, 8, 1, 0)};
     int endbr = 4;
 };
 
@@ -44,20 +42,10 @@ std::string Write(Writer w, const Scene& s, int n1, int n2) {
     return out.str();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // The colour text of every "gl" n record, in segment order.
 std::vector<std::string> SegmentColours(const std::string& text) {
     std::vector<std::string> colours;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : TextLines(text)) {
         if (line.rfind("gl", 0) == 0 && line.size() > 2 && line[2] >= '0' && line[2] <= '9') {
             const std::size_t from = line.find("RGBColor[") + 9;
             colours.push_back(line.substr(from, line.find(']', from) - from));
@@ -69,7 +57,7 @@ std::vector<std::string> SegmentColours(const std::string& text) {
 // Every record but the colours of the chain segments.
 std::string WithoutSegmentColours(const std::string& text) {
     std::string out;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : TextLines(text)) {
         std::string l = line;
         if (l.rfind("gl", 0) == 0 && l.size() > 2 && l[2] >= '0' && l[2] <= '9') {
             const std::size_t from = l.find("RGBColor[") + 9;
@@ -109,7 +97,7 @@ TEST(PrintTrianglesMathGLN, ColoursAreThoseOfTheListsUnrounded) {
     for (const auto& p : pairs) {
         const std::vector<std::string> colours =
             SegmentColours(Write(p.notebook, s, THREADED_N1, THREADED_N2));
-        const std::vector<std::string> lines = Lines(Write(p.list, s, THREADED_N1, THREADED_N2));
+        const std::vector<std::string> lines = TextLines(Write(p.list, s, THREADED_N1, THREADED_N2));
         ASSERT_EQ(colours.size(), lines.size());
         for (std::size_t n = 0; n < lines.size(); ++n) {
             SCOPED_TRACE(lines[n]);

@@ -3,9 +3,8 @@
 // rounding.
 #include "GLN.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -44,7 +43,7 @@ TEST(GlnLayoutOf, PlacesTheSegmentClasses) {
     const GlnLayout l = GlnLayoutOf(10, 3, 2);
     EXPECT_EQ(GlnKindOf(l, 1), GLN_TAIL1_SEGMENT);  // ends at the first bridge residue ac[2]
     EXPECT_EQ(GlnKindOf(l, 2), GLN_LOOP_SEGMENT);
-    EXPECT_EQ(GlnKindOf(l, 7), GLN_LOOP_SEGMENT);   // ends at the second bridge residue ac[8]
+    EXPECT_EQ(GlnKindOf(l, 7), GLN_LOOP_SEGMENT);  // ends at the second bridge residue ac[8]
     EXPECT_EQ(GlnKindOf(l, 8), GLN_TAIL2_SEGMENT);
 }
 
@@ -165,14 +164,10 @@ struct RoundCase {
 };
 
 const RoundCase kRoundCases[] = {
-    {1.0 / 3.0, 0.333},
-    {2.0 / 3.0, 0.667},
-    {0.0625, 0.063},   // 62.5: halves away from zero
-    {0.0005, 0.001},   // 0.5
+    {1.0 / 3.0, 0.333}, {2.0 / 3.0, 0.667}, {0.0625, 0.063},  // 62.5: halves away from zero
+    {0.0005, 0.001},                                          // 0.5
     {-0.0625, -0.063},  // truncating -62.5 + 0.5 toward zero would give -0.062
-    {1.0, 1.0},
-    {0.0, 0.0},
-    {6.25e-06, 0.0},
+    {1.0, 1.0},         {0.0, 0.0},         {6.25e-06, 0.0},
 };
 
 TEST(GlnRoundThousandth, HalvesAwayFromZero) {
