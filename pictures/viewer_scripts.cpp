@@ -91,20 +91,38 @@ void NamedColourHead(std::ostream& f, const std::string& chain) {
     f << "mol modcolor 1 0 Index\n";
 }
 
-// The body of the RWB and RGB scripts: the surface, the bridge with the given
-// radii, and the pierced triangles in named colours.
-void NamedColourBody(std::ostream& f, const std::vector<PointR3>& vp,
-                     const std::vector<Triangle>& vt, int endbr,
-                     const std::vector<Intersection>& vi, const BridgeRadii& r) {
-    f << "light 2 on\n";
-    f << "draw material AOChalky\n";
-    f << "color change rgb 4 0.97 0.93 0.7\n";
-    f << "draw color 4\n\n";
+// How a script names the colours of the pierced triangles.
+struct CrossingColourWords {
+    const char* pruned;
+    const char* plus;   // kept, dir 1
+    const char* minus;  // kept, dir -1
+    const char* zero;   // kept, dir 0
+};
+
+// Pruned crossings are gray whatever their direction; kept ones are coloured
+// by direction.
+const char* ColourOf(const Intersection& x, const CrossingColourWords& words) {
+    if (x.reduced != 0) {
+        return words.pruned;
+    }
+    if (x.dir == 1) {
+        return words.plus;
+    }
+    return x.dir == -1 ? words.minus : words.zero;
+}
+
+// The part every VMD script shares after its own head: the surface
+// triangles, the bridge in bridgeColour (a cylinder and a sphere at each
+// bridge residue), then the pierced triangles, pruned before kept.
+void VmdSurfaceBridgeCrossings(std::ostream& f, const std::vector<PointR3>& vp,
+                               const std::vector<Triangle>& vt, int endbr,
+                               const std::vector<Intersection>& vi, const BridgeRadii& r,
+                               const char* bridgeColour, const CrossingColourWords& colours) {
     for (const Triangle& t : vt) {
         VmdTriangle(f, vp, t);
     }
     f << "draw material Opaque\n";
-    f << "draw color orange\n";
+    f << "draw color " << bridgeColour << "\n";
     f << "draw cylinder {";
     WritePoint(f, vp[0]);
     f << "} {";
@@ -116,17 +134,22 @@ void NamedColourBody(std::ostream& f, const std::vector<PointR3>& vp,
         f << "} radius " << r.srad << " resolution 100\n";
     }
     PrunedThenKept(vi, [&](std::size_t, const Intersection& x) {
-        if (x.reduced != 0) {
-            f << "draw color gray\n";
-        } else if (x.dir == 1) {
-            f << "draw color blue\n";
-        } else if (x.dir == -1) {
-            f << "draw color green\n";
-        } else {
-            f << "draw color yellow\n";
-        }
+        f << "draw color " << ColourOf(x, colours) << "\n";
         VmdTriangle(f, vp, vt[x.T]);
     });
+}
+
+// The RWB and RGB scripts after their heads: a pale surface, the bridge in
+// orange and the pierced triangles in named colours.
+void NamedColourBody(std::ostream& f, const std::vector<PointR3>& vp,
+                     const std::vector<Triangle>& vt, int endbr,
+                     const std::vector<Intersection>& vi, const BridgeRadii& r) {
+    f << "light 2 on\n";
+    f << "draw material AOChalky\n";
+    f << "color change rgb 4 0.97 0.93 0.7\n";
+    f << "draw color 4\n\n";
+    VmdSurfaceBridgeCrossings(f, vp, vt, endbr, vi, r, "orange",
+                              {"gray", "blue", "green", "yellow"});
 }
 
 }  // namespace
@@ -173,16 +196,8 @@ void PrintTrianglesJSMOL(const std::vector<PointR3>& vp, const std::vector<Trian
         f << "draw polygon_int" << i << " [";
         WriteCorners(f, vp, vt[x.T]);
         f << "]; \n";
-        f << "color $polygon_int" << i << " ";
-        if (x.reduced != 0) {
-            f << "gray; \n";
-        } else if (x.dir == 1) {
-            f << "blue; \n";
-        } else if (x.dir == -1) {
-            f << "green; \n";
-        } else {
-            f << "yellow; \n";
-        }
+        f << "color $polygon_int" << i << " " << ColourOf(x, {"gray", "blue", "green", "yellow"})
+          << "; \n";
     });
 }
 
@@ -235,37 +250,10 @@ void PrintTrianglesTCL_Rainbow(const std::vector<PointR3>& vp, const std::vector
     f << "\nlight 2 on\n";
     f << "draw material AOChalky\n";
     f << "draw color 30\n\n";
-    for (const Triangle& t : vt) {
-        VmdTriangle(f, vp, t);
-    }
-    f << "draw material Opaque\n";
-    f << "draw color 3\n";
-    const BridgeRadii r = RadiiFor(vp.size());
-    f << "draw cylinder {";
-    WritePoint(f, vp[0]);
-    f << "} {";
-    WritePoint(f, vp[endbr]);
-    f << "} radius " << r.crad << " filled yes resolution 100\n";
-    for (const PointR3& end : {vp[0], vp[endbr]}) {
-        f << "draw sphere {";
-        WritePoint(f, end);
-        f << "} radius " << r.srad << " resolution 100\n";
-    }
-
     // Pierced triangles: pruned in colour 31 (gray), kept by direction in the
     // table's blue (29), green (14) and yellow (7).
-    PrunedThenKept(vi, [&](std::size_t, const Intersection& x) {
-        if (x.reduced != 0) {
-            f << "draw color 31\n";
-        } else if (x.dir == 1) {
-            f << "draw color 29\n";
-        } else if (x.dir == -1) {
-            f << "draw color 14\n";
-        } else {
-            f << "draw color 7\n";
-        }
-        VmdTriangle(f, vp, vt[x.T]);
-    });
+    VmdSurfaceBridgeCrossings(f, vp, vt, endbr, vi, RadiiFor(vp.size()), "3",
+                              {"31", "29", "14", "7"});
 }
 
 void PrintTrianglesTCL_RWB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,

@@ -1,5 +1,6 @@
 // Tests of the JSmol and VMD scripts; the VMD scripts are also run by tclsh
 // against stand-ins of the VMD commands.
+#include "crossing_fixture.h"
 #include "pictures.h"
 #include "run_command.h"
 
@@ -10,15 +11,6 @@
 #include <sstream>
 
 namespace {
-
-Intersection Crossing(int T, int B, int dir, int reduced) {
-    Intersection x;
-    x.T = T;
-    x.B = B;
-    x.dir = dir;
-    x.reduced = reduced;
-    return x;
-}
 
 // A square of two triangles with a vertex coordinate near zero (written as
 // it is), the bridge from vertex 0 to vertex 2; crossings pruned at places 0

@@ -1,5 +1,6 @@
 // Tests of the output dispatch: which files each level writes, the PDB
 // records, files that cannot be opened and a failed planar layout.
+#include "crossing_fixture.h"
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "mathematica_check.h"
 
@@ -50,15 +51,6 @@ std::string ReadFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-Intersection Crossing(int T, int B, int dir, int reduced) {
-    Intersection x;
-    x.T = T;
-    x.B = B;
-    x.dir = dir;
-    x.reduced = reduced;
-    return x;
 }
 
 // A square loop of four residues spanned by two triangles without interior
