@@ -22,10 +22,17 @@ std::vector<PointR2> CreateNPolygon2(int N, double a, double b);
 int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt,
                     const std::vector<double>& res, int N, int m);
 
-// Gauss: forward elimination in place, the first pivot above 1e-5 in absolute
-// value taken from the rows downward. 0, or -1 when a column has none.
+// Gauss: forward elimination in place, column by column. The pivot of column
+// s is the first row from s downward with |entry| > 1e-5 (not the largest),
+// exchanged up when it lies below; each lower row with |entry| > 1e-5 is
+// reduced by q = entry / pivot over columns s..n, rows with a smaller entry
+// stay untouched. Returns 0 (also for no rows), or -1 when a column has no
+// usable pivot (M then partly eliminated) or a row does not hold n+1 entries.
 int Gauss(GaussMatrix& M);
 
-// ReadGaussSolutions: back substitution on an eliminated M. Empty (after
-// "ZERO in Gauss Matrix (" j ").\n") when a diagonal entry is within EPS of 0.
+// ReadGaussSolutions: back substitution on an eliminated M, rows from the
+// last up, d = rhs - M[i][j]*v[j] for j ascending, then v[i] = d / M[i][i].
+// Empty (after "ZERO in Gauss Matrix (" j ").\n" on standard output for the
+// first such row j) when a diagonal entry is within EPS of 0; empty without a
+// message for no rows or a row that does not hold n+1 entries.
 std::vector<double> ReadGaussSolutions(const GaussMatrix& M);
