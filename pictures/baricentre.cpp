@@ -38,19 +38,6 @@ bool EdgeExists(const std::vector<Triangle>& vt, int a, int b) {
 
 }  // namespace
 
-std::vector<PointR2> CreateNPolygon(int N, double R) {
-    std::vector<PointR2> polygon;
-    if (N <= 0) {
-        return polygon;
-    }
-    const double phi = kTwoPi / static_cast<double>(N);
-    for (int i = 0; i < N; ++i) {
-        const double angle = static_cast<double>(i) * phi;
-        polygon.push_back({R * std::cos(angle), R * std::sin(angle)});
-    }
-    return polygon;
-}
-
 std::vector<PointR2> CreateNPolygon2(int N, double a, double b) {
     std::vector<PointR2> polygon;
     if (N <= 0) {
@@ -62,6 +49,10 @@ std::vector<PointR2> CreateNPolygon2(int N, double a, double b) {
         polygon.push_back({a * std::cos(angle), b * std::sin(angle)});
     }
     return polygon;
+}
+
+std::vector<PointR2> CreateNPolygon(int N, double R) {
+    return CreateNPolygon2(N, R, R);
 }
 
 int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt, const std::vector<double>& res,

@@ -14,11 +14,16 @@ using GaussMatrix = std::vector<std::vector<double>>;
 std::vector<PointR2> CreateNPolygon(int N, double R);
 
 // CreateNPolygon2: N points (a cos(i*phi), b sin(i*phi)) on an ellipse.
+// CreateNPolygon(N, R) is CreateNPolygon2(N, R, R).
 std::vector<PointR2> CreateNPolygon2(int N, double a, double b);
 
-// CreateMatrixesK: appends one row per interior vertex N..m-1 to M (not
-// cleared): the vertex at the mean of its neighbours, res holding the
-// boundary values of one coordinate. Always 0.
+// CreateMatrixesK: appends one row per interior vertex i = N..m-1 to M (not
+// cleared), n = m - N coefficients and the right-hand side: -1.0 for each
+// interior j != i sharing an edge with i, the number of distinct neighbours
+// of i on the diagonal, and the sum over boundary j = 0..N-1 ascending of
+// res[j] where i-j is an edge (res: one coordinate of the boundary corners;
+// corners missing from res count nothing). A vertex in no triangle gets the
+// row u = 0. Nothing for m <= N. Always 0.
 int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt,
                     const std::vector<double>& res, int N, int m);
 
