@@ -14,10 +14,21 @@
 
 // ---- planar drawing script (Python with cairo) ----
 
-// PrintBari_ToPySvg: a script that draws the planar layout vp into
-// 'barycentric_<protein>.svg'. vp is snapped in place. vi is the combined
-// list of kept crossings. Returns 0, or -1 (after "ERROR(23)\n", nothing
-// written) for an empty layout.
+// PrintBari_ToPySvg: a Python script that draws the planar layout vp with
+// cairo into 'barycentric_<protein>.svg' (320 x 256): triangles, pierced
+// triangles by dir, loop edges in rainbow colours at k = n1 + s + 1, bridge,
+// and one arrow and label per crossing in the right margin.
+//
+// Inputs:
+//   vp       the layout, snapped in place (the caller's layout changes)
+//   vi       the combined list of kept crossings; only dir and B are read
+//   protein  the stem, written inside a single-quoted Python literal with
+//            backslash, quote and control characters escaped
+// Returns:
+//   0, or -1 after "ERROR(23)\n" on standard output, with nothing written
+//   and vp unchanged, when the layout does not cover the surface
+//   (LayoutCoversSurface, and N points at least): an empty layout in
+//   particular.
 int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
                       const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                       std::string protein);
@@ -77,8 +88,18 @@ void PrintTrianglesMath(std::vector<PointR3> vp, const std::vector<Triangle>& vt
                         int endbr, const std::vector<Intersection>& vi,
                         const std::vector<SelfIntersection>& vsi);
 
-// PrintTriangles_R2_ToFile: the planar layout as a Mathematica 2-D scene. vp
-// is snapped in place; vi is the combined list of kept crossings.
+// PrintTriangles_R2_ToFile: the planar layout as a Mathematica 2-D scene:
+// loop edges in rainbow colours at k = n1 + s, bridge, surface, pierced
+// triangles by dir with their residue numbers, self-crossing segments and
+// the Show line. Every number is written in MathText form.
+//
+// Inputs:
+//   vp   the layout, snapped in place (the caller's layout changes)
+//   vi   the combined list of kept crossings; only dir and B are read
+//   vsi  self-crossings (empty in every run)
+// Writes nothing at all, and leaves vp unchanged, when the layout does not
+// cover the surface (LayoutCoversSurface): after a failed layout the file
+// stays empty.
 void PrintTriangles_R2_ToFile(std::vector<PointR2>& vp, const std::vector<Triangle>& vt,
                               std::ostream& file_to_write, const int N, int endbr, int n1, int n2,
                               const std::vector<Intersection>& vi,
