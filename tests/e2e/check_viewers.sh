@@ -2,14 +2,15 @@
 # Opens the viewer files that an end-to-end case expects loopsurf to write in
 # the tools their users open them with: every JSmol script in Jmol (after the
 # PDB file of the same run, when there is one), rendered to a PNG picture,
-# and every VMD script in tclsh against stand-ins of the VMD commands, with
-# the chain letter of the PDB file when there is one.
+# every VMD script in tclsh against stand-ins of the VMD commands, with the
+# chain letter of the PDB file when there is one, and every drawing script in
+# Debian's python3 with cairo, which must write its SVG picture.
 #
 # usage: check_viewers.sh FILES_DIR SCRATCH_DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-files=$1
+files=$(cd "$1" && pwd)
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -50,8 +51,21 @@ for tcl in "$files"/*.tcl; do
     fi
 done
 
+for py in "$files"/F_PYsvgBari_*.py; do
+    [ -e "$py" ] || continue
+    checked=$((checked + 1))
+    svg=$(sed -n "s/^surface = cairo.SVGSurface('\(.*\.svg\)'.*/\1/p" "$py")
+    dir="$scratch/$(basename "$py" .py)"
+    mkdir -p "$dir"
+    if ! out=$(cd "$dir" && timeout 120 /usr/bin/python3 "$py" 2>&1) || [ ! -s "$dir/$svg" ]; then
+        echo "FAILED in python3 with cairo: $py (picture '$svg')"
+        echo "$out"
+        fail=1
+    fi
+done
+
 if [ "$checked" -eq 0 ]; then
-    echo "no JSmol or VMD script in $files"
+    echo "no JSmol, VMD or drawing script in $files"
     fail=1
 fi
 [ "$fail" -eq 0 ] && rm -rf "$scratch"
