@@ -5,11 +5,13 @@
 # standard output (-o). When a PDB file is given, Jmol loads it first, so the
 # chain is drawn with the surface, and every ATOM record must become an atom.
 #
-# usage: jmol_render.sh JMS PNG [PDB [SIZE]]
+# usage: jmol_render.sh JMS PNG [PDB [SIZE [VIEW]]]
 #   JMS   the JSmol script (surface_<stem>.jms)
 #   PNG   the picture to write
 #   PDB   the chain (<stem>.pdb), optional
 #   SIZE  width and height of the picture in pixels (default 500)
+#   VIEW  Jmol commands run after the script, before the picture is taken
+#         (such as "rotate y 90;"), optional
 # Exit status 0 when Jmol ran within the time limit (JMOL_TIMEOUT seconds,
 # default 120), reported no error and wrote the picture; otherwise 1, after
 # Jmol's console. The console is kept in PNG.log.
@@ -19,6 +21,7 @@ png=$(realpath -m "$2")
 pdb=""
 [ $# -ge 3 ] && [ -n "$3" ] && pdb=$(realpath "$3")
 size=${4:-500}
+view=${5:-}
 limit=${JMOL_TIMEOUT:-120}
 log=$png.log
 
@@ -36,6 +39,7 @@ done
         echo "print \"loopsurf-atoms=\" + {*}.length;"
     fi
     echo "script \"$jms\";"
+    [ -n "$view" ] && echo "$view"
     echo "write image $size $size png \"$png\";"
 } > "$work/render.spt"
 
