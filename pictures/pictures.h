@@ -6,6 +6,7 @@
 #include "main_atan_zOgonem_Varen130715.h"
 #include "picture_rules.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -35,18 +36,29 @@ int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt,
 // ---- JSmol and VMD scripts ----
 
 // PrintTrianglesJSMOL: the surface, the bridge and the pierced triangles of
-// the combined crossing list vi as a JSmol script. N is not read.
+// the combined crossing list vi as a JSmol script. N is not read. The last
+// triangle is drawn twice (under its own index and the next one); an empty
+// triangle list repeats nothing. vp must hold vertices 0 and endbr.
 void PrintTrianglesJSMOL(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          const int N, const int endbr, const std::vector<Intersection>& vi,
                          std::ostream& file_to_write);
 
 // PrintTrianglesTCL_Rainbow: a VMD script with a rainbow colour table, one
-// tube and one sphere representation per residue number idbeg..idend, then
-// the surface, the bridge and the pierced triangles. N is not read.
+// tube and one sphere representation per residue number idbeg..idend (every
+// integer between them, gaps in the chain included; none when idend < idbeg),
+// then the surface, the bridge and the pierced triangles. N is not read. The
+// chain letter is written with a backslash before it unless it is an ASCII
+// letter or digit, so that Tcl reads it as itself.
 void PrintTrianglesTCL_Rainbow(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                                const int N, const int endbr, int idbeg, int idend,
                                const std::vector<Intersection>& vi, char chain,
                                std::ostream& file_to_write);
+
+// ResidueColourId: the VMD ColorID of the representation pair i of a span of
+// residue numbers span = idend - idbeg >= 0: (29 * i) / span in 64-bit
+// integer division, from 0 at the first number to 29 at the last; 0 when the
+// span is 0 (a single residue number).
+std::int64_t ResidueColourId(std::int64_t i, std::int64_t span);
 
 // PrintTrianglesTCL_RWB / PrintTrianglesTCL_RGB: simpler VMD scripts without
 // the colour table, in named colours.
