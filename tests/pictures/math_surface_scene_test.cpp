@@ -1,4 +1,5 @@
 // Tests of the three-dimensional Mathematica scene.
+#include "crossing_fixture.h"
 #include "mathematica_check.h"
 #include "pictures.h"
 
@@ -10,15 +11,6 @@ namespace {
 
 ChainAtom Atom(int id, double x, double y, double z) {
     return ChainAtom{id, "ALA", PointR3{x, y, z}};
-}
-
-Intersection Crossing(int T, int B, int dir, int reduced) {
-    Intersection x;
-    x.T = T;
-    x.B = B;
-    x.dir = dir;
-    x.reduced = reduced;
-    return x;
 }
 
 // Four residues, a square loop surface of two triangles with one vertex
