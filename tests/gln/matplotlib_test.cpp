@@ -5,11 +5,11 @@
 #include "gln_fixtures.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -77,7 +77,8 @@ TEST(MatrixScripts, DrawUnderMatplotlib) {
     ASSERT_GT(real.n1, 2);
     ASSERT_GT(real.n2, 2);
     const std::string dir = "gln_matplotlib";
-    mkdir(dir.c_str(), 0755);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
     const std::string t1 = dir + "/matrixGLN_1crn_A_16_26_t1.py";
     const std::string t2 = dir + "/matrixGLN_1crn_A_16_26_t2.py";
     const std::string standalone = dir + "/matrixGLN_1crn_A_16_26_t1_standalone.py";
@@ -110,6 +111,9 @@ TEST(MatrixScripts, DrawUnderMatplotlib) {
         const std::string png = ReadAll(path + ".png");
         EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << path;
         EXPECT_GT(png.size(), 1000u) << path;
+    }
+    if (!HasFailure()) {
+        std::filesystem::remove_all(dir);  // kept for a look when something failed
     }
 }
 

@@ -1,5 +1,6 @@
 // Tests of the two linking-number notebooks.
 #include "GLN.h"
+#include "crossing_fixture.h"
 #include "gln_fixtures.h"
 #include "mathematica_check.h"
 #include "pictures.h"
@@ -15,15 +16,6 @@ namespace {
 using Writer = void (*)(std::vector<PointR3>, const std::vector<Triangle>&,
                         const std::vector<ChainAtom>&, std::ostream&, int, int, int, int,
                         const std::vector<Intersection>&, const std::vector<SelfIntersection>&);
-
-Intersection Crossing(int T, int B, int dir, int reduced) {
-    Intersection x;
-    x.T = T;
-    x.B = B;
-    x.dir = dir;
-    x.reduced = reduced;
-    return x;
-}
 
 // A surface over the loop of the threaded chain: the polygon ac[2] .. ac[6]
 // with a centre vertex; one coordinate too large to be snapped but small
