@@ -231,6 +231,29 @@ TEST(PrintGLNmatrixPYToFileTornel, MarkerRadiusGrowsWithTheSize) {
     EXPECT_EQ(Script({}), "");
 }
 
+// Values that are not numbers (only from coordinates so large that their
+// products overflow) meet no band of the scale and are drawn white; they are
+// never an extreme, and the standalone script spells them so that Python
+// reads them.
+TEST(PrintGLNmatrixPYToFile, NonFiniteValuesStayReadable) {
+    GlnFragmentMatrix links;
+    links.t = {std::nan(""), -0.5, 0};
+    links.row_id = {10, 11, 12};
+    std::ostringstream tornel, standalone;
+    PrintGLNmatrixPY_toFileTornel(links, tornel, 3);
+    PrintGLNmatrixPY_toFile(links, standalone, 3);
+    const std::string colours = "colors=[[(1,1,1), (1,1,1), (1,1,1)], [(1,1,1), (1,1,1), "
+                                "(1,0.5,0.5)], [(1,1,1), (1,1,1), (1,1,1)]]\n";
+    EXPECT_TRUE(Has(tornel.str(), "\t" + colours));
+    EXPECT_TRUE(Has(tornel.str(), "'min GLN = '+str(round(-0.5*100)/100)"));
+    EXPECT_TRUE(Has(tornel.str(), "'max GLN = '+str(round(0*100)/100)"));
+    EXPECT_EQ(tornel.str().find("nan"), std::string::npos);
+    EXPECT_TRUE(Has(standalone.str(), "\n" + colours));
+    EXPECT_TRUE(Has(standalone.str(), "\ngln=[[0, float('nan'), float('nan')], [0, 0, -0.5], "
+                                      "[0, 0, 0]]\n"));
+    EXPECT_TRUE(Has(standalone.str(), "'min GLN = '+str(round(gln[1][2]*100)/100)"));
+}
+
 TEST(PrintGLNmatrixes, TextListsTheCellsAboveTheDiagonal) {
     std::ostringstream out1, out2;
     PrintGLNmatrixes({}, {}, ThreadedChain(), out1, out2, 0, 0, 4, 1, {}, {});

@@ -89,7 +89,8 @@ TEST(PrintTrianglesMathGLN, ColoursAreThoseOfTheListsUnrounded) {
     for (const auto& p : pairs) {
         const std::vector<std::string> colours =
             SegmentColours(Write(p.notebook, s, THREADED_N1, THREADED_N2));
-        const std::vector<std::string> lines = TextLines(Write(p.list, s, THREADED_N1, THREADED_N2));
+        const std::vector<std::string> lines =
+            TextLines(Write(p.list, s, THREADED_N1, THREADED_N2));
         ASSERT_EQ(colours.size(), lines.size());
         for (std::size_t n = 0; n < lines.size(); ++n) {
             SCOPED_TRACE(lines[n]);

@@ -225,9 +225,10 @@ TEST_F(WriteToFilesTest, LinkingNumberFilesOfLevel3) {
     Structure bare;
     const std::string dir2 = FreshDirectory();
     Write(bare, 3, dir2);
-    EXPECT_EQ(ReadFile(dir2 + "surface_p_GLN1.txt"), "odzera 0   id 1   RGB 0.52 0.52 0.6 \tGLN 0\n"
-                                                    "odzera 1   id 2   RGB 0.52 0.52 0.6 \tGLN 0\n"
-                                                    "odzera 2   id 3   RGB 0.52 0.52 0.6 \tGLN 0\n");
+    EXPECT_EQ(ReadFile(dir2 + "surface_p_GLN1.txt"),
+              "odzera 0   id 1   RGB 0.52 0.52 0.6 \tGLN 0\n"
+              "odzera 1   id 2   RGB 0.52 0.52 0.6 \tGLN 0\n"
+              "odzera 2   id 3   RGB 0.52 0.52 0.6 \tGLN 0\n");
     EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t1.py"), "");
     EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t2.py"), "");
 }
