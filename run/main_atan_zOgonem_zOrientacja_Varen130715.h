@@ -191,10 +191,14 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
 //                "ERROR(23) in baricentre.\n" on standard output and the file
 //                is left untouched), fnameJSMOL (JSmol script); levels 1 and
 //                below stop here
-//   level 2 on   fnameMathSurf (Mathematica 3-D scene), [level 3 on: the six
-//                linking-number files, not written yet], fnameMathBari
-//                (Mathematica planar scene), fnameTCL (VMD script),
-//                fnamePDB (alpha-carbon ATOM records)
+//   level 2 on   fnameMathSurf (Mathematica 3-D scene), then at level 3 and
+//                above fnameGLN1_Math, fnameGLNt_Math (linking-number
+//                notebooks), fnameGLN1_list, fnameGLNt_list (linking-number
+//                lists) and fnameGLNmatrix1 with fnameGLNmatrix2 (fragment-
+//                matrix scripts of tail 1 and tail 2, open together and
+//                filled by one writer; a tail of one residue leaves its file
+//                empty), then fnameMathBari (Mathematica planar scene),
+//                fnameTCL (VMD script), fnamePDB (alpha-carbon ATOM records)
 //
 // Inputs:
 //   allchain   the chain (the smoothed copy in the smoothed run)

@@ -1,6 +1,7 @@
 // The picture and analysis files of one analysed structure: which files each
 // level of -f writes, in which order, and the PDB file of the chain.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "GLN.h"
 #include "pictures.h"
 
 #include <cstdio>
@@ -22,6 +23,24 @@ void WriteFile(const std::string& name, Write write) {
         return;
     }
     write(f);
+}
+
+// The two matrix files are open together: both are opened (created or
+// truncated) in order before write fills them, and closed in the same order.
+// A file that cannot be opened is skipped: write gets a stream without a
+// buffer in its place, which takes its part of the output and drops it.
+template <typename Write>
+void WriteMatrixFiles(const std::string& name1, const std::string& name2, Write write) {
+    std::ofstream f1(name1);
+    std::ofstream f2(name2);
+    if (!f1.is_open() && !f2.is_open()) {
+        return;
+    }
+    std::ostream skipped(nullptr);
+    write(f1.is_open() ? static_cast<std::ostream&>(f1) : skipped,
+          f2.is_open() ? static_cast<std::ostream&>(f2) : skipped);
+    f1.close();
+    f2.close();
 }
 
 // A coordinate of a PDB line: the default text of the number cut to its
@@ -93,19 +112,25 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
         PrintTrianglesMath(VP, VT, allchain, f, N, endbridge, vi1, vsi);
     });
 
-    // Level 3 and above: the linking-number files come here, each written
-    // and closed before the next, each writer with a fresh copy of VP:
-    // fnameGLN1_Math (PrintTrianglesMath_GLN1), fnameGLNt_Math
-    // (PrintTrianglesMath_GLNt), fnameGLN1_list (PrintTrianglesList_GLN1),
-    // fnameGLNt_list (PrintTrianglesList_GLNt), then fnameGLNmatrix1 and
-    // fnameGLNmatrix2 open together for PrintGLNmatrixesPY. Until those
-    // writers exist, level 3 writes what level 2 writes.
-    (void)fnameGLN1_Math;
-    (void)fnameGLNt_Math;
-    (void)fnameGLN1_list;
-    (void)fnameGLNt_list;
-    (void)fnameGLNmatrix1;
-    (void)fnameGLNmatrix2;
+    // Level 3 and above: the linking-number files, each written and closed
+    // before the next, each writer with a fresh copy of VP.
+    if (files != 2) {
+        WriteFile(fnameGLN1_Math, [&](std::ostream& f) {
+            PrintTrianglesMath_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi);
+        });
+        WriteFile(fnameGLNt_Math, [&](std::ostream& f) {
+            PrintTrianglesMath_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi);
+        });
+        WriteFile(fnameGLN1_list, [&](std::ostream& f) {
+            PrintTrianglesList_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi);
+        });
+        WriteFile(fnameGLNt_list, [&](std::ostream& f) {
+            PrintTrianglesList_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi);
+        });
+        WriteMatrixFiles(fnameGLNmatrix1, fnameGLNmatrix2, [&](std::ostream& f1, std::ostream& f2) {
+            PrintGLNmatrixesPY(VP, VT, allchain, f1, f2, N, endbridge, n1, n2, vi1, vsi);
+        });
+    }
 
     // The planar scene is written whatever became of the drawing script; it
     // sees the layout as the drawing script left it.

@@ -3,8 +3,10 @@
 # the tools their users open them with: every JSmol script in Jmol (after the
 # PDB file of the same run, when there is one), rendered to a PNG picture,
 # every VMD script in tclsh against stand-ins of the VMD commands, with the
-# chain letter of the PDB file when there is one, and every drawing script in
-# Debian's python3 with cairo, which must write its SVG picture.
+# chain letter of the PDB file when there is one, every drawing script in
+# Debian's python3 with cairo, which must write its SVG picture, and every
+# fragment-matrix script in python3 with matplotlib, whose draw_gln_matrices
+# must draw on an axis saved as a PNG picture.
 #
 # usage: check_viewers.sh FILES_DIR SCRATCH_DIR
 set -u
@@ -64,8 +66,20 @@ for py in "$files"/F_PYsvgBari_*.py; do
     fi
 done
 
+for py in "$files"/matrixGLN_*.py; do
+    [ -s "$py" ] || continue  # a tail of one residue leaves its script empty
+    checked=$((checked + 1))
+    png="$scratch/$(basename "$py" .py).png"
+    if ! out=$(timeout 120 /usr/bin/python3 "$root/tests/support/draw_gln_matrix.py" "$py" "$png" 2>&1) ||
+       [ ! -s "$png" ]; then
+        echo "FAILED in python3 with matplotlib: $py"
+        echo "$out"
+        fail=1
+    fi
+done
+
 if [ "$checked" -eq 0 ]; then
-    echo "no JSmol, VMD or drawing script in $files"
+    echo "no JSmol, VMD, drawing or matrix script in $files"
     fail=1
 fi
 [ "$fail" -eq 0 ] && rm -rf "$scratch"

@@ -1,5 +1,6 @@
 // Tests of the output dispatch: which files each level writes, the PDB
 // records, files that cannot be opened and a failed planar layout.
+#include "GLN.h"
 #include "crossing_fixture.h"
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "mathematica_check.h"
@@ -83,16 +84,18 @@ int Write(Structure& s, int files, const std::string& dir) {
 const std::set<std::string> kLevel1{"F_PYsvgBari_p.py", "surface_p.jms"};
 const std::set<std::string> kLevel2{"F_PYsvgBari_p.py", "surface_p.jms",  "surface_p.m",
                                     "barycentric_p.m",  "surface_p.tcl", "p.pdb"};
+const std::set<std::string> kLevel3{
+    "F_PYsvgBari_p.py",  "surface_p.jms",      "surface_p.m",        "surface_p_GLN1.nb",
+    "surface_p_GLNt.nb", "surface_p_GLN1.txt", "surface_p_GLNt.txt", "matrixGLN_p_t1.py",
+    "matrixGLN_p_t2.py", "barycentric_p.m",    "surface_p.tcl",      "p.pdb"};
 
 TEST_F(WriteToFilesTest, EachLevelWritesItsFiles) {
     struct Case {
         int files;
         const std::set<std::string>* expected;
     };
-    // Level 3 adds the linking-number files once they are written; until then
-    // it writes the files of level 2.
     const Case cases[] = {{INT_MIN, &kLevel1}, {-1, &kLevel1}, {0, &kLevel1}, {1, &kLevel1},
-                          {2, &kLevel2},       {3, &kLevel2},  {7, &kLevel2}};
+                          {2, &kLevel2},       {3, &kLevel3},  {7, &kLevel3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files);
         Structure s;
@@ -166,6 +169,87 @@ TEST_F(WriteToFilesTest, UnopenableFilesAreSkipped) {
               0);
 }
 
+// The square loop with tails of two residues before the first bridge residue
+// and after the second (n1 = n2 = 3); the first goes down through the
+// square, the second up.
+Structure ThreadedStructure() {
+    Structure s;
+    s.chain = {{1, "ALA", {0.5, 0.5, 3}},  {2, "ALA", {0.5, 0.5, -3}}, {3, "CYS", {0, 0, 0}},
+               {4, "ALA", {1, -4e-06, 0}}, {5, "GLY", {1, 1, 0}},      {6, "CYS", {0, 1, 0}},
+               {7, "ALA", {0.3, 0.6, -3}}, {8, "ALA", {0.3, 0.6, 3}}};
+    return s;
+}
+
+std::string Written(void (*writer)(std::vector<PointR3>, const std::vector<Triangle>&,
+                                   const std::vector<ChainAtom>&, std::ostream&, int, int, int,
+                                   int, const std::vector<Intersection>&,
+                                   const std::vector<SelfIntersection>&),
+                    const Structure& s, int n1, int n2) {
+    std::ostringstream out;
+    writer(s.VP, s.VT, s.chain, out, 4, 3, n1, n2, s.vi1, {});
+    return out.str();
+}
+
+// Level 3: each linking-number file holds what its writer writes for the
+// structure, from the caller's unsnapped vertices.
+TEST_F(WriteToFilesTest, LinkingNumberFilesOfLevel3) {
+    Structure s = ThreadedStructure();
+    const std::string dir = FreshDirectory();
+    const std::string sur = dir + "surface_p";
+    ASSERT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p", s.ch,
+                           3, dir + "F_PYsvgBari_p.py", sur + ".jms", sur + ".m",
+                           dir + "barycentric_p.m", sur + ".tcl", dir + "p.pdb", sur + "_GLN1.nb",
+                           sur + "_GLNt.nb", sur + "_GLN1.txt", sur + "_GLNt.txt",
+                           dir + "matrixGLN_p_t1.py", dir + "matrixGLN_p_t2.py"),
+              0);
+    EXPECT_EQ(s.VP[1].y, -4e-06);
+    EXPECT_EQ(FilesIn(dir), kLevel3);
+    EXPECT_EQ(ReadFile(sur + "_GLN1.nb"), Written(&PrintTrianglesMath_GLN1, s, 3, 3));
+    EXPECT_EQ(ReadFile(sur + "_GLNt.nb"), Written(&PrintTrianglesMath_GLNt, s, 3, 3));
+    EXPECT_EQ(ReadFile(sur + "_GLN1.txt"), Written(&PrintTrianglesList_GLN1, s, 3, 3));
+    EXPECT_EQ(ReadFile(sur + "_GLNt.txt"), Written(&PrintTrianglesList_GLNt, s, 3, 3));
+    for (const char* nb : {"_GLN1.nb", "_GLNt.nb"}) {
+        const std::string text = ReadFile(sur + nb);
+        EXPECT_TRUE(MathematicaProblems(text).empty()) << JoinProblems(MathematicaProblems(text));
+        EXPECT_NE(text.find("Polygon[{{{0,0,0},{1,0,0},{1,1,0}}"), std::string::npos);
+    }
+    std::ostringstream t1, t2;
+    PrintGLNmatrixesPY(s.VP, s.VT, s.chain, t1, t2, 4, 3, 3, 3, s.vi1, {});
+    EXPECT_EQ(ReadFile(dir + "matrixGLN_p_t1.py"), t1.str());
+    EXPECT_EQ(ReadFile(dir + "matrixGLN_p_t2.py"), t2.str());
+    EXPECT_NE(t1.str().find("def draw_gln_matrices(win_axis):"), std::string::npos);
+    EXPECT_NE(t2.str().find("\tx_min, x_max = 6, 7\n"), std::string::npos);
+
+    // Tails of their bridge residue alone: every segment is a loop segment,
+    // and both matrix files are created empty.
+    Structure bare;
+    const std::string dir2 = FreshDirectory();
+    Write(bare, 3, dir2);
+    EXPECT_EQ(ReadFile(dir2 + "surface_p_GLN1.txt"),
+              "odzera 0   id 1   RGB 0.52 0.52 0.6 \tGLN 0\n"
+              "odzera 1   id 2   RGB 0.52 0.52 0.6 \tGLN 0\n"
+              "odzera 2   id 3   RGB 0.52 0.52 0.6 \tGLN 0\n");
+    EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t1.py"), "");
+    EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t2.py"), "");
+}
+
+// The two matrix files are open together; one that cannot be opened does
+// not keep the other from being written.
+TEST_F(WriteToFilesTest, OneUnopenableMatrixFileSkipsOnlyItself) {
+    Structure s = ThreadedStructure();
+    const std::string dir = FreshDirectory();
+    const std::string none = dir + "missing/";
+    for (int k = 0; k < 2; ++k) {
+        const std::string t1 = (k == 0 ? none : dir) + "t1.py";
+        const std::string t2 = (k == 1 ? none : dir) + "t2.py";
+        WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p", s.ch, 3,
+                     none + "a", none + "b", none + "c", none + "d", none + "e", none + "f",
+                     none + "g", none + "h", none + "i", none + "j", t1, t2);
+        SCOPED_TRACE(k);
+        EXPECT_NE(ReadFile(k == 0 ? t2 : t1).find("def draw_gln_matrices"), std::string::npos);
+    }
+}
+
 TEST_F(WriteToFilesTest, PdbRecords) {
     struct Case {
         const char* name;
@@ -216,8 +300,8 @@ TEST_F(WriteToFilesTest, PdbRecords) {
 
 namespace {
 
-// The Mathematica files that the end-to-end cases expect from real runs
-// read as the intended scenes.
+// The Mathematica files (scenes and linking-number notebooks) that the
+// end-to-end cases expect from real runs read as the intended scenes.
 TEST(WriteToFilesOnRealRuns, MathematicaFilesRead) {
     const fs::path cases = fs::path(LOOPSURF_SOURCE_DIR) / "tests" / "e2e" / "cases";
     int checked = 0;
@@ -227,7 +311,8 @@ TEST(WriteToFilesOnRealRuns, MathematicaFilesRead) {
             continue;
         }
         for (const fs::directory_entry& f : fs::directory_iterator(files)) {
-            if (f.path().extension() != ".m") {
+            // The linking-number notebooks are Mathematica input text too.
+            if (f.path().extension() != ".m" && f.path().extension() != ".nb") {
                 continue;
             }
             SCOPED_TRACE(f.path().string());
