@@ -38,6 +38,32 @@ PointR3 Midpoint(PointR3 A, PointR3 B) {
 
 // ---- division of long edges ----
 
+// Upper bound on the division passes. Divisions that end need a few passes
+// per halving of the longest edge; only a long edge that cannot be divided
+// away keeps them going.
+constexpr int MAX_DIVIDE_PASSES = 1000;
+
+// Finds an edge between two vertices below N that is longer than 2 * maxL in
+// a triangle whose third vertex is N or above. Such a triangle never gets
+// both other edges down to maxL: each split leaves the edge with a new
+// interior vertex opposite, so the division would not end. Returns false
+// when there is none.
+bool FindEndlessEdge(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
+                     double maxL, int& x, int& y) {
+    for (const Triangle& t : vt) {
+        const TriangleEdges e = EdgesOf(t);
+        for (int k = 0; k < 3; ++k) {
+            if (e.x[k] < N && e.y[k] < N && e.other[k] >= N &&
+                Dist(vp[e.x[k]], vp[e.y[k]]) > 2 * maxL) {
+                x = e.x[k];
+                y = e.y[k];
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Number of edge sides (every triangle, each of its three edges) with
 // Dist > maxL; an inner edge counts once per triangle holding it.
 int CountLongEdgeSides(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
@@ -234,6 +260,14 @@ int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, 
                   << " is not above 0.\n";
         return -1;
     }
+    int bx = -1;
+    int by = -1;
+    if (FindEndlessEdge(vp, vt, N, maxL, bx, by)) {
+        std::cout << "Problem in DivideLongEdges(): edge (" << bx << "," << by
+                  << ") between loop vertices is longer than twice " << maxL
+                  << ", so the division would not end.\n";
+        return -1;
+    }
     std::cout << "Na poczatku divide - Single edges:\n";
     WriteSingleEdgesOutOfLoop(vt, N);
     const int T = static_cast<int>(vt.size());
@@ -254,6 +288,11 @@ int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, 
         std::cout << "Podzielilam:" << divisions << " * ";
         if (divisions == 0) {
             break;
+        }
+        if (r == MAX_DIVIDE_PASSES) {
+            std::cout << "\nProblem in DivideLongEdges(): edges still longer than " << maxL
+                      << " after " << MAX_DIVIDE_PASSES << " passes.\n";
+            return -1;
         }
     }
     std::cout << "\n"

@@ -168,6 +168,15 @@ int Initialize_Mobius(std::vector<PointR3>& vp, std::vector<Triangle>& vt);
 //   -1  maxL <= 0 (every split would make new long edges): prints
 //       "Problem in DivideLongEdges(): maximal length <maxL> is not above 0.\n"
 //       and changes nothing
+//   -1  an edge (x,y) between vertices below N is longer than 2 * maxL in a
+//       triangle whose third vertex is N or above (the other two edges can
+//       never both reach maxL): prints "Problem in DivideLongEdges(): edge
+//       (<x>,<y>) between loop vertices is longer than twice <maxL>, so the
+//       division would not end.\n" and changes nothing
+//   -1  edges are still too long after 1000 passes (loop edges a little
+//       shorter than 2 * maxL can keep their triangles splitting): prints
+//       "\nProblem in DivideLongEdges(): edges still longer than <maxL> after
+//       1000 passes.\n"; the splits made so far stay
 // emptyIdsVP is not used.
 int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
                     std::vector<int>& emptyIdsVP);
