@@ -36,6 +36,23 @@ PointR3 Midpoint(PointR3 A, PointR3 B) {
     return PointR3{(A.x + B.x) * 0.5, (A.y + B.y) * 0.5, (A.z + B.z) * 0.5};
 }
 
+// Number of edge sides (every triangle, each of its three edges) whose
+// length passes the test; an inner edge counts once per triangle holding it.
+template <typename LengthTest>
+int CountEdgeSides(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                   LengthTest counts) {
+    int count = 0;
+    for (const Triangle& t : vt) {
+        const TriangleEdges e = EdgesOf(t);
+        for (int k = 0; k < 3; ++k) {
+            if (counts(Dist(vp[e.x[k]], vp[e.y[k]]))) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
 // ---- division of long edges ----
 
 // Upper bound on the division passes. Divisions that end need a few passes
@@ -62,22 +79,6 @@ bool FindEndlessEdge(const std::vector<PointR3>& vp, const std::vector<Triangle>
         }
     }
     return false;
-}
-
-// Number of edge sides (every triangle, each of its three edges) with
-// Dist > maxL; an inner edge counts once per triangle holding it.
-int CountLongEdgeSides(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                       double maxL) {
-    int count = 0;
-    for (const Triangle& t : vt) {
-        const TriangleEdges e = EdgesOf(t);
-        for (int k = 0; k < 3; ++k) {
-            if (Dist(vp[e.x[k]], vp[e.y[k]]) > maxL) {
-                ++count;
-            }
-        }
-    }
-    return count;
 }
 
 // Splits the first long edge of triangle i that is not a boundary edge.
@@ -138,20 +139,6 @@ void PrintWatchedTriangles(const std::vector<Triangle>& vt, const char* when) {
     PrintTrianglesOf(vt, WATCH_DROP);
     std::cout << "\nTrojkaty z " << WATCH_OTHER << when;
     PrintTrianglesOf(vt, WATCH_OTHER);
-}
-
-int CountShortEdgeSides(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                        double minL) {
-    int count = 0;
-    for (const Triangle& t : vt) {
-        const TriangleEdges e = EdgesOf(t);
-        for (int k = 0; k < 3; ++k) {
-            if (minL > Dist(vp[e.x[k]], vp[e.y[k]])) {
-                ++count;
-            }
-        }
-    }
-    return count;
 }
 
 // Collapses the edge {keep, drop} (keep < drop). Returns the number of
@@ -272,7 +259,8 @@ int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, 
     WriteSingleEdgesOutOfLoop(vt, N);
     const int T = static_cast<int>(vt.size());
     std::cout << "All edges: " << 3 * T / 2
-              << ", too long: " << CountLongEdgeSides(vp, vt, maxL) / 2 << "\n"
+              << ", too long: " << CountEdgeSides(vp, vt, [maxL](double d) { return d > maxL; }) / 2
+              << "\n"
               << "HEJ ";
     for (int r = 1;; ++r) {
         std::cout << "Dziele:" << r << ". ";
@@ -309,8 +297,8 @@ int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, d
     std::cout << "Na poczatku join - edges with >2 triangles:\n";
     WriteEdgesIn3Triangles(vt);
     const int T = static_cast<int>(vt.size());
-    std::cout << "All edges: " << 3 * T / 2
-              << ", too short: " << CountShortEdgeSides(vp, vt, minL) / 2 << "\n";
+    std::cout << "All edges: " << 3 * T / 2 << ", too short: "
+              << CountEdgeSides(vp, vt, [minL](double d) { return minL > d; }) / 2 << "\n";
     bool watchedEdgeSeen = false;
     while (!vt.empty()) {
         const int collapses = JoinPass(vp, vt, N, minL, emptyIdsVP, watchedEdgeSeen);
