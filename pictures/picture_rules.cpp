@@ -66,3 +66,22 @@ std::string MathText(double x) {
     }
     return t;
 }
+
+std::string PythonStringText(const std::string& s) {
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string t;
+    for (const char c : s) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '\'') {
+            t += '\\';
+            t += c;
+        } else if (u < 0x20 || u == 0x7f) {
+            t += "\\x";
+            t += kHex[u >> 4];
+            t += kHex[u & 0x0f];
+        } else {
+            t += c;
+        }
+    }
+    return t;
+}

@@ -42,3 +42,9 @@ std::string DefaultText(double x);
 // exponent "e" becomes "*^" (1.5e-05 gives 1.5*^-05, 1e+06 gives 1*^+06);
 // every other text is unchanged.
 std::string MathText(double x);
+
+// PythonStringText: s made safe inside a single-quoted Python string literal:
+// a backslash or a single quote gets a backslash before it, and a control
+// character (0x00-0x1F, 0x7F) is written \xNN with lower-case hex digits, so
+// the literal stands for the same text. Every other byte is unchanged.
+std::string PythonStringText(const std::string& s);

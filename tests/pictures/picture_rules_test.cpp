@@ -1,4 +1,4 @@
-// Tests of the rainbow ramp, near-zero snapping and the number texts.
+// Tests of the rainbow ramp, near-zero snapping and the number and string texts.
 #include "picture_rules.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +87,30 @@ TEST(NumberText, DefaultAndMathematicaForms) {
         SCOPED_TRACE(c.defaultText);
         EXPECT_EQ(DefaultText(c.x), c.defaultText);
         EXPECT_EQ(MathText(c.x), c.mathText);
+    }
+}
+
+struct PythonTextCase {
+    const char* name;
+    std::string in;
+    const char* out;
+};
+
+const PythonTextCase kPythonTextCases[] = {
+    {"ordinary stem", "2ptc_I_30_51", "2ptc_I_30_51"},
+    {"empty", "", ""},
+    {"single quote", "1abc_30'_40", "1abc_30\\'_40"},
+    {"backslash", "a\\b", "a\\\\b"},
+    {"double quote and blank unchanged", "a\" b", "a\" b"},
+    {"newline and tab", "a\nb\tc", "a\\x0ab\\x09c"},
+    {"NUL, unit separator and DEL", std::string("a\0b\x1f\x7f", 5), "a\\x00b\\x1f\\x7f"},
+    {"UTF-8 letters unchanged", "\xc5\xbc\xc3\xb3\xc5\x82w", "\xc5\xbc\xc3\xb3\xc5\x82w"},
+};
+
+TEST(PythonStringText, EscapesWhatEndsOrBreaksALiteral) {
+    for (const PythonTextCase& c : kPythonTextCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PythonStringText(c.in), c.out);
     }
 }
 

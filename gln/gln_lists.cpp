@@ -1,0 +1,58 @@
+// The two linking-number lists: one line per chain segment with its colour
+// and its per-segment or cumulative linking number.
+#include "GLN.h"
+
+namespace {
+
+// The fillers around the residue number depend on the segment number only,
+// so that the "id" columns line up for segments 0 .. 999.
+void WriteLine(std::ostream& f, std::size_t i, int id, const ColourRGB& c, double gln) {
+    const char* filler1 = i < 10 ? "   id " : (i < 100 ? "  id " : " id ");
+    const char* filler2 = i < 10 ? "   " : (i < 100 ? "  " : " ");
+    f << "odzera " << i << filler1 << id << filler2 << "RGB " << c.r << " " << c.g << " " << c.b
+      << " \tGLN " << gln << "\n";
+}
+
+// A band colour to 0.001 per component (the constants 0 and 1 of the bands
+// stay as they are); the loop grey is listed as it stands.
+ColourRGB Listed(const GlnLayout& layout, std::size_t i, const ColourRGB& c) {
+    if (GlnKindOf(layout, i) == GLN_LOOP_SEGMENT) {
+        return c;
+    }
+    return {GlnRoundThousandth(c.r), GlnRoundThousandth(c.g), GlnRoundThousandth(c.b)};
+}
+
+}  // namespace
+
+void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi) {
+    (void)vp, (void)vt, (void)N, (void)endbr, (void)vi, (void)vsi;
+    const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
+    const std::vector<PointR3> loop = GlnLoopPolyline(ac, layout);
+    // The scale needs the extremes of both tails before the first line.
+    const GlnTailValues values = GlnTailValuesOf(ac, layout, loop);
+    const double M = GlnScaleOf(values);
+    for (std::size_t i = 0; i < layout.segments; ++i) {
+        const ColourRGB c = GlnPerSegmentColourAt(values, layout, M, i);
+        WriteLine(file_to_write, i, ac[i].id, Listed(layout, i, c),
+                  GlnTailValueAt(values, layout, i));
+    }
+}
+
+void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi) {
+    (void)vp, (void)vt, (void)N, (void)endbr, (void)vi, (void)vsi;
+    const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
+    const std::vector<PointR3> loop = GlnLoopPolyline(ac, layout);
+    // Each segment's value is computed when its line is written; a loop
+    // segment leaves the running value at 0 and is listed with 0.
+    double running = 0.0;
+    for (std::size_t i = 0; i < layout.segments; ++i) {
+        const ColourRGB c = GlnCumulativeAdvance(ac, layout, loop, i, running);
+        WriteLine(file_to_write, i, ac[i].id, Listed(layout, i, c), running);
+    }
+}

@@ -1,0 +1,38 @@
+// The two linking-number notebooks: the Mathematica surface scene with the
+// chain coloured by linking number instead of along a rainbow.
+#include "GLN.h"
+#include "pictures.h"
+
+#include <utility>
+
+void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi) {
+    (void)N, (void)vsi;
+    const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
+    const std::vector<PointR3> loop = GlnLoopPolyline(ac, layout);
+    // The scale needs the extremes of both tails before the first colour.
+    const GlnTailValues values = GlnTailValuesOf(ac, layout, loop);
+    const double M = GlnScaleOf(values);
+    std::vector<ColourRGB> colours;
+    for (std::size_t i = 0; i < layout.segments; ++i) {
+        colours.push_back(GlnPerSegmentColourAt(values, layout, M, i));
+    }
+    WriteMathSurfaceScene(std::move(vp), vt, ac, file_to_write, endbr, vi, colours);
+}
+
+void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi) {
+    (void)N, (void)vsi;
+    const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
+    const std::vector<PointR3> loop = GlnLoopPolyline(ac, layout);
+    double running = 0.0;
+    std::vector<ColourRGB> colours;
+    for (std::size_t i = 0; i < layout.segments; ++i) {
+        colours.push_back(GlnCumulativeAdvance(ac, layout, loop, i, running));
+    }
+    WriteMathSurfaceScene(std::move(vp), vt, ac, file_to_write, endbr, vi, colours);
+}
