@@ -49,13 +49,19 @@ ref=$(bench/build_rev.sh "$1")
 cand=$(bench/build_rev.sh "$2")
 
 # Structures: every case with each of these; "" is the default run (which
-# is also -l 1). -f 3 asks for every file level.
+# is also -l 1). -f 1, -f 2 and -f 3 write the picture files of each level,
+# -f 3 also the linking-number files; with -sm / -sm_nr the smoothed run
+# writes its own set.
 STRUCTURE_SETS=(
     ""
     "-o 1"
     "-o 4"
+    "-f 1"
+    "-f 2"
     "-f 3"
     "-sm 1"
+    "-f 3 -sm 1"
+    "-f 2 -sm_nr 5 -o 1"
     "-sm_nr 5 -o 3"
     "-d 0"
     "-d 2"
@@ -74,6 +80,8 @@ TRAJECTORY_SETS=(
     "-traj 1 -step 3"
     "-traj 2 -step 2 -trajout 1"
     "-traj -1"
+    "-traj -1 -f 3"
+    "-traj -2 -f 1 -step 2 -o 1"
     "-traj 1 -l 0 -f 3 -pa 1"
 )
 if [ "$quick" -eq 1 ]; then

@@ -9,8 +9,15 @@ namespace {
 void WriteLine(std::ostream& f, std::size_t i, int id, const ColourRGB& c, double gln) {
     const char* filler1 = i < 10 ? "   id " : (i < 100 ? "  id " : " id ");
     const char* filler2 = i < 10 ? "   " : (i < 100 ? "  " : " ");
-    f << "odzera " << i << filler1 << id << filler2 << "RGB " << c.r << " " << c.g << " " << c.b
-      << " \tGLN " << gln << "\n";
+    f << "odzera " << i << filler1 << id << filler2 << "RGB ";
+    WriteDefaultNumber(f, c.r);
+    f << " ";
+    WriteDefaultNumber(f, c.g);
+    f << " ";
+    WriteDefaultNumber(f, c.b);
+    f << " \tGLN ";
+    WriteDefaultNumber(f, gln);
+    f << "\n";
 }
 
 // A band colour to 0.001 per component (the constants 0 and 1 of the bands

@@ -17,7 +17,7 @@ void WritePyNumber(std::ostream& f, double x) {
     } else if (std::isinf(x)) {
         f << (x < 0 ? "-float('inf')" : "float('inf')");
     } else {
-        f << x;
+        WriteDefaultNumber(f, x);
     }
 }
 
@@ -84,7 +84,15 @@ FragmentExtremes WriteColourRows(std::ostream& f, const GlnFragmentMatrix& links
     WriteRows(
         f, links, n,
         [&e](const std::vector<GlnCell>& row, std::size_t i) { UpdateExtremes(row, i, e); },
-        [&f](const GlnCell& c) { f << "(" << c.r << "," << c.g << "," << c.b << ")"; });
+        [&f](const GlnCell& c) {
+            f << "(";
+            WriteDefaultNumber(f, c.r);
+            f << ",";
+            WriteDefaultNumber(f, c.g);
+            f << ",";
+            WriteDefaultNumber(f, c.b);
+            f << ")";
+        });
     return e;
 }
 

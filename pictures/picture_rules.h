@@ -4,6 +4,7 @@
 
 #include "main_atan_zOgonem_Varen130715.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,17 @@ void SnapNearZero(std::vector<PointR2>& vp);
 // DefaultText: a double as a default-formatted stream writes it in the classic
 // locale (six significant digits: 0.5, 1, 1e-05, 1.23457e+06).
 std::string DefaultText(double x);
+
+// WriteDefaultNumber: f << x, the same characters written faster. A stream
+// with the default format (flags dec and skipws, precision 6, width 0, the
+// classic locale) gets DefaultText(x); any other stream formats x itself.
+void WriteDefaultNumber(std::ostream& f, double x);
+
+// PointTexts: the text of every point of vp: its x, y and z as DefaultText
+// (MathText when math is true), joined by sep. A writer that draws every
+// triangle of a surface formats each vertex once this way instead of once per
+// triangle it belongs to.
+std::vector<std::string> PointTexts(const std::vector<PointR3>& vp, const char* sep, bool math);
 
 // MathText: DefaultText in the form Mathematica reads as the same number: an
 // exponent "e" becomes "*^" (1.5e-05 gives 1.5*^-05, 1e+06 gives 1*^+06);

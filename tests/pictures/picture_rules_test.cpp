@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <locale>
+#include <random>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -88,6 +94,107 @@ TEST(NumberText, DefaultAndMathematicaForms) {
         EXPECT_EQ(DefaultText(c.x), c.defaultText);
         EXPECT_EQ(MathText(c.x), c.mathText);
     }
+}
+
+// What a stream with the default format writes for x: the definition that
+// DefaultText and WriteDefaultNumber must reproduce.
+std::string StreamText(double x) {
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s << x;
+    return s.str();
+}
+
+double FromBits(std::uint64_t bits) {
+    double x = 0.0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+// Values where the six-digit rounding, the choice between the fixed and the
+// exponent form, or the sign is decided: powers of ten and the halfway
+// points around them, both zeros, the extremes of the double range, the
+// infinities and NaNs, then random bit patterns and random coordinates.
+std::vector<double> NumberSamples() {
+    std::vector<double> v = {0.0,
+                             -0.0,
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::lowest(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             -std::numeric_limits<double>::quiet_NaN(),
+                             999999.5,
+                             9999995.0,
+                             0.00099999949999999,
+                             1.0000005,
+                             123456.5,
+                             2.5e-05,
+                             1e-05,
+                             1e-04,
+                             0.52,
+                             0.6};
+    for (int e = -320; e <= 308; ++e) {
+        const double p = std::pow(10.0, e);
+        for (const double m : {1.0, 9.999995, 9.9999949999, 9.99999500001, 1.234565, 5.0}) {
+            v.push_back(m * p);
+            v.push_back(-m * p);
+            v.push_back(std::nextafter(m * p, 0.0));
+            v.push_back(std::nextafter(m * p, 2 * m * p));
+        }
+    }
+    std::mt19937_64 random(20240611);
+    for (int k = 0; k < 20000; ++k) {
+        v.push_back(FromBits(random()));
+    }
+    std::uniform_real_distribution<double> coordinate(-200.0, 200.0);
+    for (int k = 0; k < 20000; ++k) {
+        v.push_back(coordinate(random));
+    }
+    return v;
+}
+
+TEST(NumberText, EqualsTheStreamForEveryDouble) {
+    for (const double x : NumberSamples()) {
+        const std::string expected = StreamText(x);
+        ASSERT_EQ(DefaultText(x), expected) << std::hexfloat << x;
+        std::ostringstream f;
+        WriteDefaultNumber(f, x);
+        ASSERT_EQ(f.str(), expected) << std::hexfloat << x;
+    }
+}
+
+TEST(NumberText, WriteDefaultNumberKeepsAStreamsOwnFormat) {
+    // A stream set to another format writes the number as it always would.
+    std::ostringstream fixed;
+    fixed.precision(2);
+    fixed << std::fixed;
+    WriteDefaultNumber(fixed, 3.14159);
+    EXPECT_EQ(fixed.str(), "3.14");
+    std::ostringstream wide;
+    wide.width(6);
+    WriteDefaultNumber(wide, 0.5);
+    EXPECT_EQ(wide.str(), "   0.5");
+    std::ostringstream shown;
+    shown << std::showpos;
+    WriteDefaultNumber(shown, 2.0);
+    EXPECT_EQ(shown.str(), "+2");
+    // A stream without a buffer takes nothing.
+    std::ostream none(nullptr);
+    WriteDefaultNumber(none, 1.0);
+    EXPECT_TRUE(none.bad());
+}
+
+TEST(NumberText, PointTextsJoinTheCoordinates) {
+    const std::vector<PointR3> vp = {{1.5, -2.0, 1.5e-05}, {0.0, 1e+06, 0.25}};
+    EXPECT_EQ(PointTexts(vp, " ", false),
+              (std::vector<std::string>{"1.5 -2 1.5e-05", "0 1e+06 0.25"}));
+    EXPECT_EQ(PointTexts(vp, ",", true),
+              (std::vector<std::string>{"1.5,-2,1.5*^-05", "0,1*^+06,0.25"}));
+    EXPECT_TRUE(PointTexts({}, ",", true).empty());
 }
 
 struct PythonTextCase {
