@@ -223,10 +223,61 @@ struct SweepLoop {
     std::vector<unsigned> testedIn;  // per triangle: the flatness check that tested it last
     unsigned check = 0;
     std::vector<int> other;  // neighbours of a neighbour
+    // The edges of the list: their ends, and per triangle its sides
+    // (pa, pb), (pa, pc), (pb, pc). len holds each edge's Dist in the
+    // positions before the next sweep: every side length of a sweep is
+    // computed once, not once per triangle and vertex that reads it.
+    std::vector<std::array<int, 2>> edgeEnds;
+    std::vector<std::array<int, 3>> sides;
+    std::vector<double> len;
 };
 
-// Prepares a loop of sweeps for the current list: its fans, no sweep made,
-// nothing computed.
+// Numbers the edges of vt: the sides of every triangle, an edge shared by
+// several triangles (in either direction) numbered once.
+void NumberEdges(const std::vector<Triangle>& vt, SweepLoop& loop) {
+    struct Side {
+        int a;
+        int b;
+        std::size_t slot;  // 3 t + side
+    };
+    std::vector<Side> all;
+    all.reserve(3 * vt.size());
+    for (std::size_t t = 0; t < vt.size(); ++t) {
+        const Triangle& T = vt[t];
+        const int ends[3][2] = {{T.pa, T.pb}, {T.pa, T.pc}, {T.pb, T.pc}};
+        for (std::size_t k = 0; k < 3; ++k) {
+            all.push_back(Side{std::min(ends[k][0], ends[k][1]), std::max(ends[k][0], ends[k][1]),
+                               3 * t + k});
+        }
+    }
+    std::sort(all.begin(), all.end(), [](const Side& x, const Side& y) {
+        return x.a != y.a ? x.a < y.a : (x.b != y.b ? x.b < y.b : x.slot < y.slot);
+    });
+    loop.edgeEnds.clear();
+    loop.sides.assign(vt.size(), {0, 0, 0});
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (k == 0 || all[k].a != all[k - 1].a || all[k].b != all[k - 1].b) {
+            loop.edgeEnds.push_back({all[k].a, all[k].b});
+        }
+        loop.sides[all[k].slot / 3][all[k].slot % 3] = static_cast<int>(loop.edgeEnds.size()) - 1;
+    }
+    loop.len.assign(loop.edgeEnds.size(), 0.0);
+}
+
+// Brings len to the positions vp: all edges at the start of a loop, after a
+// sweep those with an end that the sweep moved.
+void RefreshLengths(const std::vector<PointR3>& vp, SweepLoop& loop, bool all) {
+    for (std::size_t e = 0; e < loop.edgeEnds.size(); ++e) {
+        const std::size_t a = static_cast<std::size_t>(loop.edgeEnds[e][0]);
+        const std::size_t b = static_cast<std::size_t>(loop.edgeEnds[e][1]);
+        if (all || loop.movedIn[a] == loop.sweep || loop.movedIn[b] == loop.sweep) {
+            loop.len[e] = Dist(vp[a], vp[b]);
+        }
+    }
+}
+
+// Prepares a loop of sweeps for the current list: its fans and edges, no
+// sweep made, nothing computed (BeginLoop computes the lengths and areas).
 void StartLoop(SweepLoop& loop, const std::vector<Triangle>& vt, const TriangleIndex& idx, int N,
                int count) {
     const std::size_t vertices = static_cast<std::size_t>(std::max(count, 0));
@@ -252,6 +303,7 @@ void StartLoop(SweepLoop& loop, const std::vector<Triangle>& vt, const TriangleI
         loop.testedIn.assign(vt.size(), 0);
         loop.check = 0;
     }
+    NumberEdges(vt, loop);
 }
 
 // The last sweep before the current one that moved vertex v (0 none).
@@ -348,10 +400,6 @@ double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
     return cot;
 }
 
-double StoredTriangleArea(const std::vector<PointR3>& vp, const Triangle& T) {
-    return TriangleArea(vp[T.pa], vp[T.pb], vp[T.pc]);
-}
-
 // Weight of neighbour j of vertex i in the Laplacian sweep; e holds the
 // triangles on the edge (i, j), ni is the number of neighbours of i.
 double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
@@ -359,12 +407,14 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
                          std::size_t ni, int option, SweepLoop& loop, bool& printed) {
     switch (option) {
     case AREA_WEIGHT: {
+        // TriangleArea of the triangles in their stored order, which
+        // LoopMeshArea keeps for the positions before the sweep.
         if (e.count <= 0) {
             return 0.0;
         }
-        double w = StoredTriangleArea(vp, vt[e.t1]);
+        double w = loop.area[static_cast<std::size_t>(e.t1)];
         if (e.count >= 2) {
-            w += StoredTriangleArea(vp, vt[e.t2]);
+            w += loop.area[static_cast<std::size_t>(e.t2)];
         }
         return w;
     }
@@ -391,16 +441,20 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
 }
 
 // The terms of the triangle (i, n, m) in the local system C, S of the area
-// minimiser; sound is false when the triangle's doubled area is within EPS
-// of 0 (it then counts with divisor 1).
-AreaTerms TermsOfTriangle(const std::vector<PointR3>& vp, int i, int n, int m) {
-    AreaTerms a;
-    const double d = Dist(vp[n], vp[m]);
+// minimiser, from the side lengths in, im and nm (Dist of the ends); sound is
+// false when the triangle's doubled area is within EPS of 0 (it then counts
+// with divisor 1). Written into a in place: a copy of the whole record
+// through the stack costs more than the terms here.
+void SetTermsOfTriangle(AreaTerms& a, const std::vector<PointR3>& vp, int n, int m, double in,
+                        double im, double nm) {
+    a.sound = true;
+    const double d = nm;
     const double d2 = d * d;
     // e from n to m
     const double e[3] = {vp[m].x - vp[n].x, vp[m].y - vp[n].y, vp[m].z - vp[n].z};
     const double pn[3] = {vp[n].x, vp[n].y, vp[n].z};
-    double s = 2 * TriangleArea(vp[i], vp[n], vp[m]);
+    // TriangleArea(vp[i], vp[n], vp[m])
+    double s = 2 * TriangleAreaOfSides(in, im, nm);
     if (CompareEq(s, 0)) {
         a.sound = false;
         s = 1;
@@ -418,7 +472,6 @@ AreaTerms TermsOfTriangle(const std::vector<PointR3>& vp, int i, int n, int m) {
     for (int r = 0; r < 3; ++r) {
         a.s[r] = (pe * e[r] - d2 * pn[r]) / s;
     }
-    return a;
 }
 
 // Adds the terms of one triangle to C and S.
@@ -471,9 +524,11 @@ void NoteStep(SweepLoop& loop, const std::vector<PointR3>& vp, int i, int s, boo
 // MeshArea(vp, vt) of the loop's list after its last sweep: the same areas
 // added in the same order, the areas of triangles whose vertices did not
 // move in the last sweep taken from before it.
+// The side lengths are brought to the same positions first.
 double LoopMeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                     SweepLoop& loop) {
     const bool known = loop.area.size() == vt.size();
+    RefreshLengths(vp, loop, !known);
     loop.area.resize(vt.size());
     double area = 0.0;
     for (std::size_t t = 0; t < vt.size(); ++t) {
@@ -481,11 +536,22 @@ double LoopMeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>&
         if (!known || loop.movedIn[static_cast<std::size_t>(T.pa)] == loop.sweep ||
             loop.movedIn[static_cast<std::size_t>(T.pb)] == loop.sweep ||
             loop.movedIn[static_cast<std::size_t>(T.pc)] == loop.sweep) {
-            loop.area[t] = TriangleArea(vp[T.pa], vp[T.pb], vp[T.pc]);
+            // TriangleArea(vp[T.pa], vp[T.pb], vp[T.pc])
+            const std::array<int, 3>& side = loop.sides[t];
+            loop.area[t] = TriangleAreaOfSides(loop.len[side[0]], loop.len[side[1]],
+                                               loop.len[side[2]]);
         }
         area += loop.area[t];
     }
     return area;
+}
+
+// Prepares a loop of sweeps for the current list and the positions vp, with
+// every side length and triangle area computed; returns MeshArea(vp, vt).
+double BeginLoop(SweepLoop& loop, const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                 const TriangleIndex& idx, int N) {
+    StartLoop(loop, vt, idx, N, static_cast<int>(vp.size()));
+    return LoopMeshArea(vp, vt, loop);
 }
 
 // The Laplacian step of vertex i: its new position in vpc, or none.
@@ -533,20 +599,27 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
         static_cast<std::size_t>(loop.termsFirst[static_cast<std::size_t>(i - loop.fans.N)]);
     for (std::size_t k = 0; k < tr.size(); ++k) {
         const Triangle& T = vt[static_cast<std::size_t>(tr[k])];
-        // the other two vertices in stored order
+        const std::array<int, 3>& side = loop.sides[static_cast<std::size_t>(tr[k])];
+        // the other two vertices in stored order, and the sides from i to
+        // them and between them
         int n = T.pa;
         int o = T.pb;
+        std::array<int, 3> s = {side[1], side[2], side[0]};  // i == pc: ac, bc, ab
         if (i == T.pa) {
             n = T.pb;
             o = T.pc;
+            s = {side[0], side[1], side[2]};  // ab, ac, bc
         } else if (i == T.pb) {
             n = T.pa;
             o = T.pc;
+            s = {side[0], side[2], side[1]};  // ab, bc, ac
         }
         AreaTerms& a = loop.terms[first + k];
         int& from = loop.termsFrom[first + k];
         if (!Unmoved(loop, from, i, n, o)) {
-            a = TermsOfTriangle(vp, i, n, o);
+            SetTermsOfTriangle(a, vp, n, o, loop.len[static_cast<std::size_t>(s[0])],
+                               loop.len[static_cast<std::size_t>(s[1])],
+                               loop.len[static_cast<std::size_t>(s[2])]);
             from = loop.sweep;
         }
         if (!a.sound) {
@@ -605,8 +678,7 @@ void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, boo
 void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
                          bool laplacian, int option, double threshold, const TriangleIndex& idx,
                          SweepLoop& loop) {
-    StartLoop(loop, vt, idx, N, static_cast<int>(vp.size()));
-    double area = LoopMeshArea(vp, vt, loop);
+    double area = BeginLoop(loop, vp, vt, idx, N);
     double change = 1.0;
     while (change > threshold) {
         Sweep(vp, vt, N, laplacian, option, idx, loop);
@@ -754,7 +826,7 @@ int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int op
 int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
               const TriangleIndex& idx) {
     SweepLoop loop;
-    StartLoop(loop, vt, idx, N, static_cast<int>(vp.size()));
+    BeginLoop(loop, vp, vt, idx, N);
     Sweep(vp, vt, N, true, option, idx, loop);
     return 0;
 }
@@ -767,7 +839,7 @@ int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N) {
 int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
                    const TriangleIndex& idx) {
     SweepLoop loop;
-    StartLoop(loop, vt, idx, N, static_cast<int>(vp.size()));
+    BeginLoop(loop, vp, vt, idx, N);
     Sweep(vp, vt, N, false, 0, idx, loop);
     return 0;
 }

@@ -27,6 +27,12 @@ PointR3 CentreOfPoints(const std::vector<PointR3>& vp);
 // the order of A, B, C.
 double TriangleArea(PointR3 A, PointR3 B, PointR3 C);
 
+// TriangleAreaOfSides: the same Heron's formula from the three sides, a the
+// side AB, b AC and c BC of TriangleArea: TriangleArea(A, B, C) is
+// TriangleAreaOfSides(Dist(A, B), Dist(A, C), Dist(B, C)) to the last bit.
+// Dist is symmetric to the last bit, so a side known from either end serves.
+double TriangleAreaOfSides(double a, double b, double c);
+
 // MeshArea: 0.0 plus TriangleArea(vp[pa], vp[pb], vp[pc]) of every triangle,
 // added in list order, each triangle read in its stored order. 0 when empty.
 double MeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt);

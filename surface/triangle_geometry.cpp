@@ -64,9 +64,10 @@ PointR3 CentreOfPoints(const std::vector<PointR3>& vp) {
 }
 
 double TriangleArea(PointR3 A, PointR3 B, PointR3 C) {
-    const double a = Dist(A, B);
-    const double b = Dist(A, C);
-    const double c = Dist(B, C);
+    return TriangleAreaOfSides(Dist(A, B), Dist(A, C), Dist(B, C));
+}
+
+double TriangleAreaOfSides(double a, double b, double c) {
     const double p = ((a + b) + c) * 0.5;
     // grouping fixed: ((p - a) * p) * (p - b) * (p - c), left to right
     const double q = (((p - a) * p) * (p - b)) * (p - c);
@@ -84,7 +85,17 @@ double MeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt)
     return area;
 }
 
-double CosinusQuiet(PointR3 A, PointR3 B, PointR3 C, bool& messageDue) {
+namespace {
+
+// The squared lengths of v1 = A - C and v2 = B - C and their dot product:
+// everything the cosine at C is computed from.
+struct CornerProducts {
+    double l1;
+    double l2;
+    double dot;
+};
+
+CornerProducts ProductsAt(PointR3 A, PointR3 B, PointR3 C) {
     // v1 from C to A, v2 from C to B
     const double v1x = A.x - C.x;
     const double v1y = A.y - C.y;
@@ -92,22 +103,42 @@ double CosinusQuiet(PointR3 A, PointR3 B, PointR3 C, bool& messageDue) {
     const double v2x = B.x - C.x;
     const double v2y = B.y - C.y;
     const double v2z = B.z - C.z;
-    const double l1 = (v1x * v1x + v1y * v1y) + v1z * v1z;
-    if (CompareEq(l1, 0.0)) {
+    return {(v1x * v1x + v1y * v1y) + v1z * v1z, (v2x * v2x + v2y * v2y) + v2z * v2z,
+            (v1x * v2x + v1y * v2y) + v1z * v2z};
+}
+
+double CosineOf(const CornerProducts& c, bool& messageDue) {
+    if (CompareEq(c.l1, 0.0) || CompareEq(c.l2, 0.0)) {
         return -1;
     }
-    const double l2 = (v2x * v2x + v2y * v2y) + v2z * v2z;
-    if (CompareEq(l2, 0.0)) {
-        return -1;
-    }
-    const double dot = (v1x * v2x + v1y * v2y) + v1z * v2z;
     // one square root of the product of the squared lengths
-    const double cos = dot / std::sqrt(l1 * l2);
+    const double cos = c.dot / std::sqrt(c.l1 * c.l2);
     if (-1.0 >= cos + EPS || cos >= COSINE_UPPER_LIMIT) {
         messageDue = true;
         return -1;
     }
     return cos;
+}
+
+// True when the cosine that CosineOf would compute from c is certainly
+// within 0.99 (1 - prec) of 0 in magnitude, decided without its square root
+// and division: dot^2 < (0.99 (1 - prec))^2 l1 l2 in doubles. The rounding of
+// either side is some 1e-15 relative, far below the 1% margin, which for
+// 0 < prec < 0.99 exceeds EPS as well; so such a cosine passes neither test
+// of AlmostOneLine (nor prints a message). Degenerate vectors, overflows and
+// NaNs fail the test and are left to the full computation.
+bool ClearlyNotAlmostOneLine(const CornerProducts& c, double prec) {
+    if (!(prec > 0.0 && prec < 0.99) || CompareEq(c.l1, 0.0) || CompareEq(c.l2, 0.0)) {
+        return false;
+    }
+    const double lim = 0.99 * (1 - prec);
+    return c.dot * c.dot < (lim * lim) * (c.l1 * c.l2);
+}
+
+}  // namespace
+
+double CosinusQuiet(PointR3 A, PointR3 B, PointR3 C, bool& messageDue) {
+    return CosineOf(ProductsAt(A, B, C), messageDue);
 }
 
 double Cosinus(PointR3 A, PointR3 B, PointR3 C) {
@@ -134,8 +165,13 @@ bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec) {
 }
 
 bool AlmostOneLineQuiet(PointR3 A, PointR3 B, PointR3 C, double prec, bool& messageDue) {
-    // one cosine serves both tests (AlmostOneLine computes the same value twice)
-    const double cos = CosinusQuiet(A, B, C, messageDue);
+    // Most angles are far from both limits; one cosine serves both tests
+    // (AlmostOneLine computes the same value twice).
+    const CornerProducts c = ProductsAt(A, B, C);
+    if (ClearlyNotAlmostOneLine(c, prec)) {
+        return false;
+    }
+    const double cos = CosineOf(c, messageDue);
     return CompareGeq(cos, 1 - prec) || CompareGeq(prec - 1, cos);
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -286,6 +287,86 @@ TEST(QuietGeometry, SameValuesAsThePrintingForms) {
     bool due = false;
     EXPECT_EQ(FindCotangentQuiet(Triangle{0, 1, 2}, 0, 5, vp, due), -1.0);
     EXPECT_TRUE(due);
+}
+
+// The flatness test decides most angles without the cosine: at every margin,
+// for angles spread over the half turn and crowded around both limits, for
+// coincident, huge and non-finite points, it answers as AlmostOneLine, and
+// its message is due exactly when AlmostOneLine prints one.
+TEST(QuietGeometry, FlatnessTestAnswersAsAlmostOneLine) {
+    std::mt19937 rng(8);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_real_distribution<double> scale(0.01, 50.0);
+    const double margins[] = {0.2, 0.02, 0.5, 0.0011, 0.98, 0.989, 0.99, 0.995, 0.0, -0.5, 1.0, 1.5};
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double prec : margins) {
+        SCOPED_TRACE("margin " + std::to_string(prec));
+        std::vector<double> cosines;
+        for (int k = 0; k <= 40; ++k) {
+            cosines.push_back(-1.0 + k / 20.0);
+        }
+        for (const double limit : {1 - prec, prec - 1, 0.99 * (1 - prec), -0.99 * (1 - prec)}) {
+            for (int k = -20; k <= 20; ++k) {
+                cosines.push_back(limit + k * 1e-6);
+                cosines.push_back(limit + k * 1e-12);
+            }
+        }
+        for (const double c : cosines) {
+            if (c < -1.0 || c > 1.0) {
+                continue;
+            }
+            // a corner at C of this cosine, turned and scaled at random
+            const double s = std::sqrt(1 - c * c);
+            const PointR3 C{unit(rng), unit(rng), unit(rng)};
+            const double r1 = scale(rng);
+            const double r2 = scale(rng);
+            const PointR3 A{C.x + r1, C.y, C.z};
+            const PointR3 B{C.x + r2 * c, C.y + r2 * s * 0.6, C.z + r2 * s * 0.8};
+            bool due = false;
+            const bool quiet = AlmostOneLineQuiet(A, B, C, prec, due);
+            testing::internal::CaptureStdout();
+            const bool printed = AlmostOneLine(A, B, C, prec);
+            const std::string message = testing::internal::GetCapturedStdout();
+            ASSERT_EQ(quiet, printed) << c;
+            ASSERT_EQ(due, !message.empty()) << c;
+        }
+        const PointR3 O{0, 0, 0};
+        const PointR3 odd[][3] = {{O, O, O},
+                                  {{1, 0, 0}, O, O},
+                                  {{1e-3, 0, 0}, {0, 1e-3, 0}, O},
+                                  {{1e200, 0, 0}, {0, 1e200, 0}, O},
+                                  {{1e200, 1e200, 0}, {1e200, 0, 0}, O},
+                                  {{inf, 0, 0}, {0, 1, 0}, O},
+                                  {{std::nan(""), 0, 0}, {0, 1, 0}, O}};
+        for (const auto& p : odd) {
+            bool due = false;
+            const bool quiet = AlmostOneLineQuiet(p[0], p[1], p[2], prec, due);
+            testing::internal::CaptureStdout();
+            const bool printed = AlmostOneLine(p[0], p[1], p[2], prec);
+            const std::string message = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(quiet, printed);
+            EXPECT_EQ(due, !message.empty());
+        }
+    }
+}
+
+// Dist does not depend on the order of its ends, to the last bit, so a side
+// length serves both triangles on an edge; TriangleAreaOfSides gives
+// TriangleArea from it.
+TEST(QuietGeometry, SideLengthsServeEveryTriangleOnTheEdge) {
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> d(-40.0, 40.0);
+    for (int k = 0; k < 2000; ++k) {
+        const PointR3 A{d(rng), d(rng), d(rng)};
+        const PointR3 B{d(rng), d(rng), d(rng)};
+        const PointR3 C{A.x + d(rng) * 1e-3, A.y, A.z + d(rng) * 1e-4};
+        const double ab = Dist(A, B);
+        const double ba = Dist(B, A);
+        ASSERT_EQ(std::memcmp(&ab, &ba, sizeof ab), 0);
+        const double area = TriangleArea(A, B, C);
+        const double sides = TriangleAreaOfSides(Dist(B, A), Dist(C, A), Dist(C, B));
+        ASSERT_EQ(std::memcmp(&area, &sides, sizeof area), 0);
+    }
 }
 
 }  // namespace
