@@ -2,6 +2,7 @@
 // of one tail through the surface ordered along each bond.
 #include "intersections_zOrient_Varen130715.h"
 
+#include <cmath>
 #include <cstddef>
 #include <iostream>
 #include <utility>
@@ -74,6 +75,72 @@ void ToArray(PointR3 p, double a[3]) {
 bool HasVertexAt(const double trian[3][3], PointR3 p) {
     return PointsR3Eq(ToPoint(trian[0]), p) || PointsR3Eq(ToPoint(trian[1]), p) ||
            PointsR3Eq(ToPoint(trian[2]), p);
+}
+
+// What the crossing test computes from a triangle alone: its rows A, B, C,
+// the system's columns B - A and C - A, and the cofactors of the segment's
+// column, which read only those two columns (as SolveComponent forms them
+// for t).
+struct TriangleSystem {
+    double rows[3][3];
+    double ab[3];
+    double ac[3];
+    double cof[3];
+};
+
+TriangleSystem SystemOf(const std::vector<PointR3>& vp, const Triangle& T) {
+    TriangleSystem s;
+    ToArray(vp[T.pa], s.rows[0]);
+    ToArray(vp[T.pb], s.rows[1]);
+    ToArray(vp[T.pc], s.rows[2]);
+    for (int k = 0; k < 3; ++k) {
+        s.ab[k] = s.rows[1][k] - s.rows[0][k];
+        s.ac[k] = s.rows[2][k] - s.rows[0][k];
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        s.cof[i] = s.ab[i1] * s.ac[i2] - s.ac[i1] * s.ab[i2];
+    }
+    return s;
+}
+
+// True when intersection(rows, la, lb, P) certainly returns 0 because its t
+// lies below -EPS or above 1 + EPS, decided without its three divisions.
+// seg is la - lb.
+//
+// intersection computes t = (q0 r0 + q1 r1) + q2 r2 with q_i = cof_i / d, d
+// its determinant and r = la - A; in exact arithmetic on these very doubles
+// that is T = (cof . r) / d, and the rounding of its seven operations keeps t
+// within 5e-16 M / |d| of T, M = |cof0 r0| + |cof1 r1| + |cof2 r2|. Here
+// cof . r and M are summed in doubles (rounding below 4e-16 M) and t is
+// taken as out of range only when T lies beyond -EPS or 1 + EPS by 1e-14 M / |d|
+// and 1e-12 relative on top: a margin some twenty times the rounding of both
+// sums. Determinants near the underflow, huge or non-finite values are left
+// to the full test.
+bool OutsideTheSegment(const TriangleSystem& tri, const double la[3], const double seg[3]) {
+    double mat[3][3];
+    for (int k = 0; k < 3; ++k) {
+        mat[k][0] = seg[k];
+        mat[k][1] = tri.ab[k];
+        mat[k][2] = tri.ac[k];
+    }
+    const double d = Determinant(mat[0], mat[1], mat[2]);
+    const double ad = std::fabs(d);
+    if (!(ad > 1e-280) || !std::isfinite(d)) {
+        return false;
+    }
+    const double p0 = tri.cof[0] * (la[0] - tri.rows[0][0]);
+    const double p1 = tri.cof[1] * (la[1] - tri.rows[0][1]);
+    const double p2 = tri.cof[2] * (la[2] - tri.rows[0][2]);
+    const double x = (p0 + p1) + p2;
+    const double m = (std::fabs(p0) + std::fabs(p1)) + std::fabs(p2);
+    if (!std::isfinite(x) || !(m < 1e290)) {
+        return false;
+    }
+    const double margin = 1e-14 * m;
+    const double y = d > 0 ? x : -x;  // t is about y / |d|
+    return y + margin < -1.0000001e-5 * ad || y - margin > (1.0 + 1.0000001e-5) * ad;
 }
 
 // True when some record of v has its crossing point at p.
@@ -162,19 +229,28 @@ int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Tria
         return 0;
     }
     const std::size_t last_bond = tail.size() - 2;
+    // Most bonds pass by most triangles' planes: the part of the test that
+    // the triangle alone decides is computed once per triangle, and a bond
+    // whose t is clearly out of range is settled without the full test.
+    std::vector<TriangleSystem> systems;
+    systems.reserve(vt.size());
+    for (const Triangle& T : vt) {
+        systems.push_back(SystemOf(vp, T));
+    }
     int total = 0;
     for (std::size_t j = 0; j <= last_bond; ++j) {
         double bond1[3];
         double bond2[3];
         ToArray(tail[j].A, bond1);
         ToArray(tail[j + 1].A, bond2);
+        const double seg[3] = {bond1[0] - bond2[0], bond1[1] - bond2[1], bond1[2] - bond2[2]};
         std::vector<Intersection> vib;
         int inters = 0;
         for (std::size_t i = 0; i < vt.size(); ++i) {
-            double rows[3][3];
-            ToArray(vp[vt[i].pa], rows[0]);
-            ToArray(vp[vt[i].pb], rows[1]);
-            ToArray(vp[vt[i].pc], rows[2]);
+            if (OutsideTheSegment(systems[i], bond1, seg)) {
+                continue;  // code 0: no record, whatever the bond
+            }
+            const double(&rows)[3][3] = systems[i].rows;
             double point[3] = {0.0, 0.0, 0.0};
             int code = intersection(rows, bond1, bond2, point);
             // The bridge residue is itself a surface vertex: the triangles that

@@ -688,6 +688,157 @@ void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& 
     }
 }
 
+// What the flip passes of one phase know about the triangles they have
+// examined. The outcome of triangle i in a pass depends on the triangle as
+// stored, on the triangles at its vertices (the edge counts, the other
+// triangle on the chosen edge) and on the positions, which a phase does not
+// change. So a triangle that was examined without a flip is left alone in a
+// later pass (where it would again find the same edge first, exchange
+// nothing and not flip) as long as no triangle at one of its vertices has
+// changed its vertices since, and the other triangle it read has kept its
+// stored order (its area and far vertex are read in that order).
+struct FlipMemo {
+    long long clock = 0;
+    std::vector<long long> incidenceChanged;  // per vertex: the last change of a triangle at it
+    std::vector<long long> orderChanged;      // per triangle: the last change of its stored order
+    std::vector<long long> quietSince;        // per triangle: examined without a flip then, 0 not
+    std::vector<int> otherRead;               // per triangle: the other triangle read then, -1 none
+    bool clean = false;  // the list held no duplicate triangles after the last pass
+};
+
+// Sizes the memo for the list; forgets everything when the list has
+// changed its length (a removal of duplicates renumbers the triangles).
+void FitMemo(FlipMemo& memo, const std::vector<Triangle>& vt, const TriangleIndex& idx) {
+    if (memo.quietSince.size() != vt.size()) {
+        memo.orderChanged.assign(vt.size(), 0);
+        memo.quietSince.assign(vt.size(), 0);
+        memo.otherRead.assign(vt.size(), -1);
+        memo.clean = false;
+    }
+    if (memo.incidenceChanged.size() < idx.incident.size()) {
+        memo.incidenceChanged.resize(idx.incident.size(), 0);
+    }
+}
+
+bool InMemo(const FlipMemo& memo, int v) {
+    return v >= 0 && static_cast<std::size_t>(v) < memo.incidenceChanged.size();
+}
+
+// True when triangle i would come out of this pass as it came out of its
+// last examination: unchanged, without a flip.
+bool StillQuiet(const FlipMemo& memo, const Triangle& T, std::size_t i) {
+    const long long since = memo.quietSince[i];
+    if (since == 0 || memo.orderChanged[i] >= since) {
+        return false;
+    }
+    for (const int v : {T.pa, T.pb, T.pc}) {
+        if (!InMemo(memo, v) || memo.incidenceChanged[static_cast<std::size_t>(v)] >= since) {
+            return false;
+        }
+    }
+    const int other = memo.otherRead[i];
+    return other < 0 || memo.orderChanged[static_cast<std::size_t>(other)] < since;
+}
+
+void NoteIncidence(FlipMemo& memo, const Triangle& T) {
+    for (const int v : {T.pa, T.pb, T.pc}) {
+        if (InMemo(memo, v)) {
+            memo.incidenceChanged[static_cast<std::size_t>(v)] = memo.clock;
+        }
+    }
+}
+
+// One pass of EdgeSwapping; with a memo, triangles that would come out of
+// it unchanged are passed over, and the duplicate search is skipped after a
+// pass without flips that began on a list known to hold no duplicates.
+int FlipPass(std::vector<PointR3>& vp, std::vector<Triangle>& vt, TriangleIndex& idx,
+             FlipMemo* memo) {
+    if (memo != nullptr) {
+        FitMemo(*memo, vt, idx);
+    }
+    int flips = 0;
+    for (std::size_t i = 0; i < vt.size(); ++i) {
+        if (memo != nullptr && StillQuiet(*memo, vt[i], i)) {
+            continue;
+        }
+        const Triangle stored = vt[i];
+        int t1 = -1;
+        int t2 = -1;
+        const bool shared = BringSharedEdgeFirst(vt, idx, i, t1, t2);
+        const Triangle T = vt[i];
+        if (memo != nullptr && (T.pa != stored.pa || T.pb != stored.pb || T.pc != stored.pc)) {
+            memo->orderChanged[i] = ++memo->clock;
+        }
+        if (!shared) {
+            if (memo != nullptr) {
+                memo->quietSince[i] = ++memo->clock;
+                memo->otherRead[i] = -1;
+            }
+            continue;
+        }
+        const int self = static_cast<int>(i);
+        const int other = (t1 == self) ? t2 : t1;
+        const Triangle O = vt[other];
+        int plast = -1;
+        bool offEdge = true;
+        if (O.pa != T.pa && O.pa != T.pb) {
+            plast = O.pa;
+        } else if (O.pb != T.pa && O.pb != T.pb) {
+            plast = O.pb;
+        } else if (O.pc != T.pa && O.pc != T.pb) {
+            plast = O.pc;
+        } else {
+            offEdge = false;  // the other triangle has no vertex off the edge: no flip
+        }
+        bool flip = false;
+        if (offEdge) {
+            const double a1 = TriangleArea(vp[T.pa], vp[T.pb], vp[T.pc]);
+            const double a2 = TriangleArea(vp[O.pa], vp[O.pb], vp[O.pc]);
+            const double a3 = TriangleArea(vp[T.pc], vp[plast], vp[T.pa]);
+            const double a4 = TriangleArea(vp[T.pc], vp[plast], vp[T.pb]);
+            flip = a1 + a2 > a3 + a4 && !OneLine(vp[T.pc], vp[plast], vp[T.pa]) &&
+                   !OneLine(vp[T.pc], vp[plast], vp[T.pb]);
+        }
+        if (!flip) {
+            if (memo != nullptr) {
+                memo->quietSince[i] = ++memo->clock;
+                memo->otherRead[i] = other;
+            }
+            continue;
+        }
+        const int pa = T.pa;
+        const int pb = T.pb;
+        const int pc = T.pc;
+        vt[i] = Triangle{pc, plast, pa};
+        vt[other] = Triangle{pc, plast, pb};
+        // The later triangles of this pass query the flipped surface.
+        ReplaceTriangleInIndex(idx, self, T, vt[i]);
+        ReplaceTriangleInIndex(idx, other, O, vt[other]);
+        ++flips;
+        if (memo != nullptr) {
+            const std::size_t o = static_cast<std::size_t>(other);
+            ++memo->clock;
+            for (const Triangle& changed : {T, O, vt[i], vt[other]}) {
+                NoteIncidence(*memo, changed);
+            }
+            memo->orderChanged[i] = memo->clock;
+            memo->orderChanged[o] = memo->clock;
+            memo->quietSince[i] = 0;
+            memo->quietSince[o] = 0;
+        }
+    }
+    // A pass without flips leaves the set of triangles as it was.
+    const bool unchanged = memo != nullptr && memo->clean && flips == 0;
+    if (!unchanged && HasDoubleTriangles(vt, idx) && RemoveDoubleTriangles(vt) > 0) {
+        RebuildTriangleIndex(idx, vt, vp.size());
+    }
+    if (memo != nullptr) {
+        FitMemo(*memo, vt, idx);
+        memo->clean = true;
+    }
+    return flips;
+}
+
 }  // namespace
 
 int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
@@ -717,10 +868,14 @@ int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, in
 
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
                          TriangleIndex& idx) {
+    (void)N;  // EdgeSwapping does not read it
+    // The positions stay for the whole phase, so what a pass found for a
+    // triangle holds in the next pass while nothing it read has changed.
+    FlipMemo memo;
     int passes = 0;
     while (passes < maxPasses) {
         ++passes;
-        if (EdgeSwapping(vp, vt, static_cast<unsigned int>(N), idx) == 0) {
+        if (FlipPass(vp, vt, idx, &memo) == 0) {
             return passes;
         }
     }
@@ -739,48 +894,7 @@ int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned i
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
                  TriangleIndex& idx) {
     (void)N;
-    int flips = 0;
-    for (std::size_t i = 0; i < vt.size(); ++i) {
-        int t1 = -1;
-        int t2 = -1;
-        if (!BringSharedEdgeFirst(vt, idx, i, t1, t2)) {
-            continue;
-        }
-        const Triangle T = vt[i];
-        const int self = static_cast<int>(i);
-        const int other = (t1 == self) ? t2 : t1;
-        const Triangle O = vt[other];
-        int plast = -1;
-        if (O.pa != T.pa && O.pa != T.pb) {
-            plast = O.pa;
-        } else if (O.pb != T.pa && O.pb != T.pb) {
-            plast = O.pb;
-        } else if (O.pc != T.pa && O.pc != T.pb) {
-            plast = O.pc;
-        } else {
-            continue;  // the other triangle has no vertex off the edge
-        }
-        const double a1 = TriangleArea(vp[T.pa], vp[T.pb], vp[T.pc]);
-        const double a2 = TriangleArea(vp[O.pa], vp[O.pb], vp[O.pc]);
-        const double a3 = TriangleArea(vp[T.pc], vp[plast], vp[T.pa]);
-        const double a4 = TriangleArea(vp[T.pc], vp[plast], vp[T.pb]);
-        if (a1 + a2 > a3 + a4 && !OneLine(vp[T.pc], vp[plast], vp[T.pa]) &&
-            !OneLine(vp[T.pc], vp[plast], vp[T.pb])) {
-            const int pa = T.pa;
-            const int pb = T.pb;
-            const int pc = T.pc;
-            vt[i] = Triangle{pc, plast, pa};
-            vt[other] = Triangle{pc, plast, pb};
-            // The later triangles of this pass query the flipped surface.
-            ReplaceTriangleInIndex(idx, self, T, vt[i]);
-            ReplaceTriangleInIndex(idx, other, O, vt[other]);
-            ++flips;
-        }
-    }
-    if (HasDoubleTriangles(vt, idx) && RemoveDoubleTriangles(vt) > 0) {
-        RebuildTriangleIndex(idx, vt, vp.size());
-    }
-    return flips;
+    return FlipPass(vp, vt, idx, nullptr);
 }
 
 int RemoveDoubleTriangles(std::vector<Triangle>& vt) {

@@ -183,6 +183,43 @@ TEST(IndexedSurface, FlipPassesMatchTheScanningPasses) {
     }
 }
 
+// Whole flip phases, where a pass passes over the triangles that the passes
+// before it showed to stay, against the scanning phases: the same number of
+// passes, the same triangles in the same stored order. Duplicated triangles
+// make the removal run; triangles holding a vertex twice and shaken
+// surfaces make long phases.
+TEST(IndexedSurface, FlipPhasesMatchTheScanningPhases) {
+    std::mt19937 rng(10);
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Loop l = RandomLoop(rng, 8 + 2 * round, round % 2 == 0 ? 0.0 : 2.5, round % 3);
+        Shake(rng, l, 0.5 + round % 5);
+        if (round % 4 == 1) {
+            l.vt.push_back(l.vt[l.vt.size() / 2]);
+            l.vt.push_back(Triangle{l.vt[1].pb, l.vt[1].pc, l.vt[1].pa});
+        }
+        if (round % 4 == 3) {
+            const int v = l.N + 2;
+            l.vt.push_back(Triangle{v, v, l.N + 4});
+        }
+        std::vector<PointR3> vp = l.vp;
+        std::vector<Triangle> vt = l.vt;
+        for (int phase = 0; phase < 3; ++phase) {
+            testing::internal::CaptureStdout();
+            const int passes = SwapEdgesUntilStable(vp, vt, l.N, 1000);
+            const std::string indexed = testing::internal::GetCapturedStdout();
+            testing::internal::CaptureStdout();
+            const int scanned = reference::SwapEdgesUntilStable(l.vp, l.vt, l.N, 1000);
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), indexed);
+            EXPECT_EQ(passes, scanned);
+            ExpectSameTriangles(vt, l.vt);
+            // the next phase starts from moved vertices, as after a sweep loop
+            Shake(rng, l, 0.7);
+            vp = l.vp;
+        }
+    }
+}
+
 // Whole minimisations, as a run makes them, against the reference: vertex
 // positions bit for bit, the triangle list, and every message.
 TEST(IndexedSurface, MinimisationMatchesTheScanningReference) {
