@@ -137,6 +137,9 @@ double Determinant(const double vec1[3], const double vec2[3], const double vec3
 // gives non-finite entries. Always returns 0. M2 must not alias M1.
 int InverseMatrix(const double M1[3][3], double M2[3][3]);
 
+// The same with det = Determinant(M1[0], M1[1], M1[2]) already at hand.
+int InverseMatrix(const double M1[3][3], double det, double M2[3][3]);
+
 // DoubleToInt: truncation toward zero; NaN or a value whose truncation does
 // not fit an int gives INT_MIN (what x86-64 yields), without undefined behaviour.
 int DoubleToInt(double d);

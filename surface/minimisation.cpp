@@ -220,8 +220,8 @@ struct SweepLoop {
     std::vector<int> termsFirst;     // per interior vertex: its first entry in terms
     std::vector<AreaTerms> terms;    // per interior vertex and triangle at it, as listed
     std::vector<int> termsFrom;      // per entry: the sweep whose positions gave it, 0 none
-    std::vector<unsigned> testedIn;  // per triangle: the flatness check that tested it last
-    unsigned check = 0;
+    std::vector<int> flatFirst;  // per interior vertex: its first entry in flatList
+    std::vector<int> flatList;   // the triangles its flatness check tests
     std::vector<int> other;  // neighbours of a neighbour
     // The edges of the list: their ends, and per triangle its sides
     // (pa, pb), (pa, pc), (pb, pc). len holds each edge's Dist in the
@@ -233,35 +233,76 @@ struct SweepLoop {
 };
 
 // Numbers the edges of vt: the sides of every triangle, an edge shared by
-// several triangles (in either direction) numbered once.
-void NumberEdges(const std::vector<Triangle>& vt, SweepLoop& loop) {
-    struct Side {
-        int a;
-        int b;
-        std::size_t slot;  // 3 t + side
-    };
-    std::vector<Side> all;
-    all.reserve(3 * vt.size());
+// several triangles (in either direction) numbered once, at its first side
+// in list order. The triangles holding an edge are all listed in idx for
+// either end, so the first of them is found there.
+void NumberEdges(const std::vector<Triangle>& vt, const TriangleIndex& idx, SweepLoop& loop) {
+    loop.edgeEnds.clear();
+    loop.sides.assign(vt.size(), {0, 0, 0});
     for (std::size_t t = 0; t < vt.size(); ++t) {
         const Triangle& T = vt[t];
         const int ends[3][2] = {{T.pa, T.pb}, {T.pa, T.pc}, {T.pb, T.pc}};
         for (std::size_t k = 0; k < 3; ++k) {
-            all.push_back(Side{std::min(ends[k][0], ends[k][1]), std::max(ends[k][0], ends[k][1]),
-                               3 * t + k});
+            const int a = std::min(ends[k][0], ends[k][1]);
+            const int b = std::max(ends[k][0], ends[k][1]);
+            // the first side (t0, k0) of the list that joins a and b
+            std::size_t t0 = t;
+            std::size_t k0 = k;
+            if (a >= 0 && static_cast<std::size_t>(a) < idx.incident.size()) {
+                for (const int u : idx.incident[static_cast<std::size_t>(a)]) {
+                    if (static_cast<std::size_t>(u) > t) {
+                        break;
+                    }
+                    const Triangle& U = vt[static_cast<std::size_t>(u)];
+                    const int other[3][2] = {{U.pa, U.pb}, {U.pa, U.pc}, {U.pb, U.pc}};
+                    std::size_t found = 3;
+                    for (std::size_t h = 0; h < 3 && found == 3; ++h) {
+                        if (std::min(other[h][0], other[h][1]) == a &&
+                            std::max(other[h][0], other[h][1]) == b) {
+                            found = h;
+                        }
+                    }
+                    if (found < 3) {
+                        t0 = static_cast<std::size_t>(u);
+                        k0 = found;
+                        break;
+                    }
+                }
+            }
+            if (t0 == t && k0 == k) {
+                loop.edgeEnds.push_back({a, b});
+                loop.sides[t][k] = static_cast<int>(loop.edgeEnds.size()) - 1;
+            } else {
+                loop.sides[t][k] = loop.sides[t0][k0];
+            }
         }
-    }
-    std::sort(all.begin(), all.end(), [](const Side& x, const Side& y) {
-        return x.a != y.a ? x.a < y.a : (x.b != y.b ? x.b < y.b : x.slot < y.slot);
-    });
-    loop.edgeEnds.clear();
-    loop.sides.assign(vt.size(), {0, 0, 0});
-    for (std::size_t k = 0; k < all.size(); ++k) {
-        if (k == 0 || all[k].a != all[k - 1].a || all[k].b != all[k - 1].b) {
-            loop.edgeEnds.push_back({all[k].a, all[k].b});
-        }
-        loop.sides[all[k].slot / 3][all[k].slot % 3] = static_cast<int>(loop.edgeEnds.size()) - 1;
     }
     loop.len.assign(loop.edgeEnds.size(), 0.0);
+}
+
+// The triangles that the flatness check of each interior vertex tests: the
+// first two triangles on each edge of its fan, each once, in the order of
+// the fan.
+void ListFlatnessTests(SweepLoop& loop) {
+    const SurfaceFans& f = loop.fans;
+    loop.flatFirst.clear();
+    loop.flatList.clear();
+    for (std::size_t v = 0; v + 1 < f.first.size(); ++v) {
+        const std::size_t begin = loop.flatList.size();
+        loop.flatFirst.push_back(static_cast<int>(begin));
+        for (int k = f.first[v]; k < f.first[v + 1]; ++k) {
+            const EdgeTriangles& e = f.edges[static_cast<std::size_t>(k)];
+            const int onEdge[2] = {e.t1, e.t2};
+            for (int h = 0; h < std::min(e.count, 2); ++h) {
+                const auto end = loop.flatList.end();
+                if (std::find(loop.flatList.begin() + static_cast<std::ptrdiff_t>(begin), end,
+                              onEdge[h]) == end) {
+                    loop.flatList.push_back(onEdge[h]);
+                }
+            }
+        }
+    }
+    loop.flatFirst.push_back(static_cast<int>(loop.flatList.size()));
 }
 
 // Brings len to the positions vp: all edges at the start of a loop, after a
@@ -299,11 +340,8 @@ void StartLoop(SweepLoop& loop, const std::vector<Triangle>& vt, const TriangleI
     }
     loop.terms.assign(static_cast<std::size_t>(entries), AreaTerms{});
     loop.termsFrom.assign(static_cast<std::size_t>(entries), 0);
-    if (loop.testedIn.size() != vt.size()) {
-        loop.testedIn.assign(vt.size(), 0);
-        loop.check = 0;
-    }
-    NumberEdges(vt, loop);
+    NumberEdges(vt, idx, loop);
+    ListFlatnessTests(loop);
 }
 
 // The last sweep before the current one that moved vertex v (0 none).
@@ -322,28 +360,20 @@ bool Unmoved(const SweepLoop& loop, int from, int a, int b, int c) {
 // True when some triangle on an edge of the fan (the first and, where the
 // edge has two, the second triangle of each edge in the order of the
 // neighbours) has AlmostOneLine at its stored third vertex in the positions
-// vpc. A triangle on two edges of the fan is tested once: the test is pure,
-// so the answer is the same. Only Cosinus's message would come once per
-// test; when one is due, all tests are made again in full order with their
-// messages (printed becomes true).
+// vpc. A triangle on two edges of the fan is tested once (the loop lists
+// them): the test is pure, so the answer is the same. Only Cosinus's message
+// would come once per test; when one is due, all tests are made again in
+// full order with their messages (printed becomes true).
 bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt,
-                           const Fan& fan, double margin, SweepLoop& loop, bool& printed) {
-    const unsigned check = ++loop.check;
+                           int i, const Fan& fan, double margin, const SweepLoop& loop,
+                           bool& printed) {
     bool flat = false;
     bool messageDue = false;
-    for (std::size_t k = 0; k < fan.size; ++k) {
-        const EdgeTriangles& e = fan.edges[k];
-        const int onEdge[2] = {e.t1, e.t2};
-        for (int h = 0; h < std::min(e.count, 2); ++h) {
-            const std::size_t t = static_cast<std::size_t>(onEdge[h]);
-            if (loop.testedIn[t] == check) {
-                continue;
-            }
-            loop.testedIn[t] = check;
-            const Triangle& T = vt[t];
-            if (AlmostOneLineQuiet(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin, messageDue)) {
-                flat = true;
-            }
+    const std::size_t v = static_cast<std::size_t>(i - loop.fans.N);
+    for (int k = loop.flatFirst[v]; k < loop.flatFirst[v + 1]; ++k) {
+        const Triangle& T = vt[static_cast<std::size_t>(loop.flatList[static_cast<std::size_t>(k)])];
+        if (AlmostOneLineQuiet(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin, messageDue)) {
+            flat = true;
         }
     }
     if (!messageDue) {
@@ -578,7 +608,7 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     vpc[i].x = P.x / W;
     vpc[i].y = P.y / W;
     vpc[i].z = P.z / W;
-    if (AnyTriangleAlmostFlat(vpc, vt, fan, LAPLACIAN_UNDO_MARGIN, loop, printed)) {
+    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, LAPLACIAN_UNDO_MARGIN, loop, printed)) {
         vpc[i] = vp[i];
     }
 }
@@ -629,11 +659,15 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     }
     // A singular C has no unique minimiser: the vertex stays, and the
     // cofactor inverse never divides by a zero determinant.
-    if (!ok || CompareEq(Determinant(C[0], C[1], C[2]), 0)) {
+    if (!ok) {
+        return;
+    }
+    const double det = Determinant(C[0], C[1], C[2]);
+    if (CompareEq(det, 0)) {
         return;
     }
     double Cinv[3][3];
-    InverseMatrix(C, Cinv);
+    InverseMatrix(C, det, Cinv);
     PointR3 P;
     // P = -(Cinv S), each row summed (x + y) + z
     P.x = -((Cinv[0][0] * S[0] + Cinv[0][1] * S[1]) + Cinv[0][2] * S[2]);
@@ -643,7 +677,7 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
         return;
     }
     vpc[i] = P;
-    if (AnyTriangleAlmostFlat(vpc, vt, fan, AREA_MOVE_UNDO_MARGIN, loop, printed)) {
+    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, AREA_MOVE_UNDO_MARGIN, loop, printed)) {
         vpc[i] = vp[i];
     }
 }
@@ -792,10 +826,33 @@ int FlipPass(std::vector<PointR3>& vp, std::vector<Triangle>& vt, TriangleIndex&
         }
         bool flip = false;
         if (offEdge) {
-            const double a1 = TriangleArea(vp[T.pa], vp[T.pb], vp[T.pc]);
-            const double a2 = TriangleArea(vp[O.pa], vp[O.pb], vp[O.pc]);
-            const double a3 = TriangleArea(vp[T.pc], vp[plast], vp[T.pa]);
-            const double a4 = TriangleArea(vp[T.pc], vp[plast], vp[T.pb]);
+            // The four areas of TriangleArea from the six sides among pa, pb,
+            // pc and plast, each length computed once.
+            const double dab = Dist(vp[T.pa], vp[T.pb]);
+            const double dac = Dist(vp[T.pa], vp[T.pc]);
+            const double dbc = Dist(vp[T.pb], vp[T.pc]);
+            const double dal = Dist(vp[T.pa], vp[plast]);
+            const double dbl = Dist(vp[T.pb], vp[plast]);
+            const double dcl = Dist(vp[T.pc], vp[plast]);
+            const auto side = [&](int x, int y) {
+                const auto is = [x, y](int p, int q) {
+                    return (x == p && y == q) || (x == q && y == p);
+                };
+                if (is(T.pa, T.pb)) {
+                    return dab;
+                }
+                if (is(T.pa, plast)) {
+                    return dal;
+                }
+                if (is(T.pb, plast)) {
+                    return dbl;
+                }
+                return Dist(vp[x], vp[y]);
+            };
+            const double a1 = TriangleAreaOfSides(dab, dac, dbc);
+            const double a2 = TriangleAreaOfSides(side(O.pa, O.pb), side(O.pa, O.pc), side(O.pb, O.pc));
+            const double a3 = TriangleAreaOfSides(dcl, dac, dal);  // (pc, plast, pa)
+            const double a4 = TriangleAreaOfSides(dcl, dbc, dbl);  // (pc, plast, pb)
             flip = a1 + a2 > a3 + a4 && !OneLine(vp[T.pc], vp[plast], vp[T.pa]) &&
                    !OneLine(vp[T.pc], vp[plast], vp[T.pb]);
         }
