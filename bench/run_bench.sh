@@ -24,7 +24,8 @@
 #     left out), then the median over all structures and the largest loops
 #     alone;
 #   - frames per second of every real trajectory with -traj 1 and -traj 2;
-#   - callgrind instruction counts of 1ncb_N 92-417, the largest loop;
+#   - callgrind instruction counts of 1ncb_N 92-417, the largest loop (with
+#     the -o options);
 #   - the machine's core count and load.
 set -euo pipefail
 usage() { awk 'NR > 1 && /^#/ {sub(/^# ?/, ""); print; next} NR > 1 {exit}' "$0"; }
@@ -180,11 +181,14 @@ echo
 # ---- instruction counts ----
 if [ "$callgrind" -eq 1 ] && command -v valgrind > /dev/null; then
     count_instructions() {
+        # word splitting of the extra options is intended
+        # shellcheck disable=SC2086
         (cd "$work/$1" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$2" \
-            "$data/1ncb_N.txt" 92 417 2>&1 > /dev/null) | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+            "$data/1ncb_N.txt" 92 417 $extra 2>&1 > /dev/null) |
+            sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
     }
     ir=$(count_instructions ref "$ref")
     ic=$(count_instructions cand "$cand")
-    echo "callgrind instructions, 1ncb_N 92-417: ref $ir, cand $ic ($(ratio "$ir" "$ic")x)"
+    echo "callgrind instructions, 1ncb_N 92-417${extra:+ $extra}: ref $ir, cand $ic ($(ratio "$ir" "$ic")x)"
 fi
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -955,37 +955,46 @@ int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned i
 }
 
 int RemoveDoubleTriangles(std::vector<Triangle>& vt) {
-    // Most lists hold no duplicate at all: one sort of the vertex sets shows
-    // it, and the list is returned unchanged without the pairwise search.
-    std::vector<std::array<int, 3>> keys;
-    keys.reserve(vt.size());
-    for (const Triangle& t : vt) {
-        keys.push_back(SortedVertices(t));
+    // The pairwise search (each triangle from the first on against the ones
+    // after it, a found pair erased and the triangle then at the same place
+    // compared next) pairs the triangles of one vertex set in list order:
+    // the first with the second, the third with the fourth, and so on; the
+    // last of an odd number stays. The pairs of one set do not depend on the
+    // other sets. So one sort by vertex set, then by place, finds every pair.
+    struct Keyed {
+        std::array<int, 3> key;
+        std::size_t at;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(vt.size());
+    for (std::size_t t = 0; t < vt.size(); ++t) {
+        keyed.push_back(Keyed{SortedVertices(vt[t]), t});
     }
-    std::sort(keys.begin(), keys.end());
-    if (std::adjacent_find(keys.begin(), keys.end()) == keys.end()) {
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+        return x.key != y.key ? x.key < y.key : x.at < y.at;
+    });
+    std::vector<bool> erased(vt.size(), false);
+    int pairs = 0;
+    for (std::size_t k = 0; k + 1 < keyed.size();) {
+        if (keyed[k].key == keyed[k + 1].key) {
+            erased[keyed[k].at] = true;
+            erased[keyed[k + 1].at] = true;
+            ++pairs;
+            k += 2;
+        } else {
+            ++k;
+        }
+    }
+    if (pairs == 0) {
         return 0;
     }
-    int pairs = 0;
-    std::size_t i = 0;
-    while (i + 1 < vt.size()) {
-        const std::array<int, 3> vi = SortedVertices(vt[i]);
-        bool removed = false;
-        for (std::size_t j = i + 1; j < vt.size(); ++j) {
-            if (SortedVertices(vt[j]) == vi) {
-                // j first, so that i still names the same triangle
-                vt.erase(vt.begin() + static_cast<std::ptrdiff_t>(j));
-                vt.erase(vt.begin() + static_cast<std::ptrdiff_t>(i));
-                ++pairs;
-                removed = true;
-                break;
-            }
-        }
-        // After a removal the triangle now at i has not been compared yet.
-        if (!removed) {
-            ++i;
+    std::size_t kept = 0;
+    for (std::size_t t = 0; t < vt.size(); ++t) {
+        if (!erased[t]) {
+            vt[kept++] = vt[t];
         }
     }
+    vt.resize(kept);
     return pairs;
 }
 

@@ -183,6 +183,26 @@ TEST(IndexedSurface, FlipPassesMatchTheScanningPasses) {
     }
 }
 
+// The removal of duplicate pairs against the pairwise search, on lists
+// crowded with copies: pairs, triples and quadruples of one vertex set in
+// every order, interleaved with other sets.
+TEST(IndexedSurface, DuplicateRemovalMatchesThePairwiseSearch) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<Triangle> vt = RandomTriangles(rng, 3 + round % 5, 2 + round % 40);
+        std::uniform_int_distribution<std::size_t> pick(0, vt.size() - 1);
+        for (int copy = 0; copy < round % 9; ++copy) {
+            const Triangle t = vt[pick(rng)];
+            const Triangle turned[3] = {t, {t.pc, t.pa, t.pb}, {t.pb, t.pa, t.pc}};
+            vt.insert(vt.begin() + static_cast<std::ptrdiff_t>(pick(rng)), turned[copy % 3]);
+        }
+        std::vector<Triangle> ref = vt;
+        EXPECT_EQ(RemoveDoubleTriangles(vt), reference::RemoveDoubleTriangles(ref));
+        ExpectSameTriangles(vt, ref);
+    }
+}
+
 // Whole flip phases, where a pass passes over the triangles that the passes
 // before it showed to stay, against the scanning phases: the same number of
 // passes, the same triangles in the same stored order. Duplicated triangles
