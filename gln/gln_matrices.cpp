@@ -11,13 +11,13 @@ namespace {
 
 // Python has no literal for the non-finite doubles that C++ writes as nan
 // and inf.
-void WritePyNumber(std::ostream& f, double x) {
+void PutPyNumber(TextBuffer& b, double x) {
     if (std::isnan(x)) {
-        f << "float('nan')";
+        Put(b, "float('nan')");
     } else if (std::isinf(x)) {
-        f << (x < 0 ? "-float('inf')" : "float('inf')");
+        Put(b, x < 0 ? "-float('inf')" : "float('inf')");
     } else {
-        WriteDefaultNumber(f, x);
+        Put(b, x);
     }
 }
 
@@ -55,25 +55,29 @@ FragmentExtremes ExtremesOf(const GlnFragmentMatrix& links, std::size_t n) {
 }
 
 // The rows as one Python list of lists: "[" items ", " ... "]" per row, rows
-// joined by ", ". on_row sees every row before it is written.
-template <typename OnRow, typename WriteCell>
+// joined by ", ". on_row sees every row before it is written. The text goes
+// out through a buffer, flushed after each row.
+template <typename OnRow, typename PutCell>
 void WriteRows(std::ostream& f, const GlnFragmentMatrix& links, std::size_t n, OnRow on_row,
-               WriteCell write_cell) {
+               PutCell put_cell) {
     std::vector<GlnCell> row;
+    TextBuffer b;
+    StartText(b, f);
     for (std::size_t i = 0; i < n; ++i) {
         GlnFragmentRow(links, i, n, row);
         on_row(row, i);
-        f << "[";
+        Put(b, '[');
         for (std::size_t j = 0; j < n; ++j) {
-            write_cell(row[j]);
+            put_cell(b, row[j]);
             if (j + 1 < n) {
-                f << ", ";
+                Put(b, ", ");
             }
         }
-        f << "]";
+        Put(b, ']');
         if (i + 1 < n) {
-            f << ", ";
+            Put(b, ", ");
         }
+        Flush(b);
     }
 }
 
@@ -84,14 +88,14 @@ FragmentExtremes WriteColourRows(std::ostream& f, const GlnFragmentMatrix& links
     WriteRows(
         f, links, n,
         [&e](const std::vector<GlnCell>& row, std::size_t i) { UpdateExtremes(row, i, e); },
-        [&f](const GlnCell& c) {
-            f << "(";
-            WriteDefaultNumber(f, c.r);
-            f << ",";
-            WriteDefaultNumber(f, c.g);
-            f << ",";
-            WriteDefaultNumber(f, c.b);
-            f << ")";
+        [](TextBuffer& b, const GlnCell& c) {
+            Put(b, '(');
+            Put(b, c.r);
+            Put(b, ',');
+            Put(b, c.g);
+            Put(b, ',');
+            Put(b, c.b);
+            Put(b, ')');
         });
     return e;
 }
@@ -282,7 +286,7 @@ void PrintGLNmatrixPY_toFile(const GlnFragmentMatrix& links, std::ostream& file_
     f << "gln=[";
     WriteRows(
         f, links, m, [](const std::vector<GlnCell>&, std::size_t) {},
-        [&f](const GlnCell& c) { WritePyNumber(f, c.gln); });
+        [](TextBuffer& b, const GlnCell& c) { PutPyNumber(b, c.gln); });
     f << "]\n\n";
     const double imin = static_cast<double>(e.imin);
     const double jmin = static_cast<double>(e.jmin);

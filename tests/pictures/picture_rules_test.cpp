@@ -118,6 +118,16 @@ double FromBits(std::uint64_t bits) {
 std::vector<double> NumberSamples() {
     std::vector<double> v = {0.0,
                              -0.0,
+                             123456.5,
+                             -123456.5,
+                             100000.5,
+                             999998.5,
+                             0.0001,
+                             0.00010000000000000002,
+                             9.9999999999999991e-05,
+                             1e-4 * 0.9999995,
+                             0.1,
+                             0.30000000000000004,
                              std::numeric_limits<double>::min(),
                              std::numeric_limits<double>::denorm_min(),
                              -std::numeric_limits<double>::denorm_min(),
@@ -154,6 +164,28 @@ std::vector<double> NumberSamples() {
     for (int k = 0; k < 20000; ++k) {
         v.push_back(coordinate(random));
     }
+    // every decade around the range written without an exponent, and the
+    // doubles next to the halfway points of the sixth digit
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<long> six(100000, 999999);
+    for (int e = -6; e <= 7; ++e) {
+        const double p = std::pow(10.0, e);
+        for (int k = 0; k < 3000; ++k) {
+            const double x = mantissa(random) * p;
+            v.push_back(k % 2 == 0 ? x : -x);
+        }
+        for (int k = 0; k < 300; ++k) {
+            const double half = (static_cast<double>(six(random)) + 0.5) * p / 1e5;
+            v.push_back(half);
+            v.push_back(std::nextafter(half, 0.0));
+            v.push_back(std::nextafter(half, 1e300));
+        }
+        for (const double edge : {p, 0.99999949999 * p, 0.9999995 * p, 0.99999950001 * p}) {
+            v.push_back(edge);
+            v.push_back(std::nextafter(edge, 0.0));
+            v.push_back(std::nextafter(edge, 1e300));
+        }
+    }
     return v;
 }
 
@@ -186,6 +218,39 @@ TEST(NumberText, WriteDefaultNumberKeepsAStreamsOwnFormat) {
     std::ostream none(nullptr);
     WriteDefaultNumber(none, 1.0);
     EXPECT_TRUE(none.bad());
+}
+
+// A text buffer gives the characters of the stream insertions it stands for,
+// past its own size, with a piece longer than it, and on a stream set to
+// another format.
+TEST(TextBuffer, WritesWhatTheStreamWould) {
+    std::vector<double> numbers;
+    for (int k = 0; k < 3000; ++k) {
+        numbers.push_back(std::sin(k) * std::pow(10.0, k % 13 - 6));
+    }
+    const std::string longPiece(10000, 'x');
+    for (const int precision : {6, 3}) {
+        SCOPED_TRACE(precision);
+        std::ostringstream direct;
+        std::ostringstream buffered;
+        direct.precision(precision);
+        buffered.precision(precision);
+        TextBuffer b;
+        StartText(b, buffered);
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            direct << "(" << numbers[k] << ')' << 1.0;
+            Put(b, "(");
+            Put(b, numbers[k]);
+            Put(b, ')');
+            Put(b, 1.0);
+            if (k == 1000) {
+                direct << longPiece;
+                Put(b, longPiece.c_str());
+            }
+        }
+        Flush(b);
+        EXPECT_EQ(buffered.str(), direct.str());
+    }
 }
 
 TEST(NumberText, PointTextsJoinTheCoordinates) {
