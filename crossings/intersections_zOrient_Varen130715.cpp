@@ -101,6 +101,11 @@ constexpr std::size_t kMissBlock = 64;
 
 TriangleSystems SystemsOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt) {
     TriangleSystems s;
+    for (std::vector<double>* v : {&s.ax, &s.ay, &s.az, &s.ab0, &s.ab1, &s.ab2, &s.ac0, &s.ac1, &s.ac2,
+                                   &s.cof0, &s.cof1, &s.cof2, &s.ac0ab1, &s.ac1ab2, &s.ab0ac2}) {
+        v->reserve(vt.size());
+    }
+    s.rows.reserve(vt.size());
     for (const Triangle& T : vt) {
         std::array<std::array<double, 3>, 3> r{};
         ToArray(vp[T.pa], r[0].data());

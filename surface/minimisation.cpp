@@ -712,6 +712,12 @@ void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, boo
 void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
                          bool laplacian, int option, double threshold, const TriangleIndex& idx,
                          SweepLoop& loop) {
+    // The first change counts 1.0: with a threshold of 1.0 or more (the
+    // coarse trajectory setting) no sweep runs, and the area that the loop
+    // would start from is never read.
+    if (!(1.0 > threshold)) {
+        return;
+    }
     double area = BeginLoop(loop, vp, vt, idx, N);
     double change = 1.0;
     while (change > threshold) {

@@ -227,8 +227,19 @@ void RebuildTriangleIndex(TriangleIndex& idx, const std::vector<Triangle>& vt,
         }
     }
     idx.incident.resize(size);
-    for (std::vector<int>& list : idx.incident) {
-        list.clear();
+    // Each list is sized first, so that it is filled without growing.
+    std::vector<int> count(size, 0);
+    for (const Triangle& t : vt) {
+        const int v[3] = {t.pa, t.pb, t.pc};
+        for (int k = 0; k < 3; ++k) {
+            if (v[k] >= 0 && !(k >= 1 && v[k] == v[0]) && !(k == 2 && v[k] == v[1])) {
+                ++count[static_cast<std::size_t>(v[k])];
+            }
+        }
+    }
+    for (std::size_t u = 0; u < size; ++u) {
+        idx.incident[u].clear();
+        idx.incident[u].reserve(static_cast<std::size_t>(count[u]));
     }
     // Triangles in ascending order, so every list is built ascending; a
     // vertex that a triangle holds twice lists it once.
