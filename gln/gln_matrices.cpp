@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -218,19 +219,21 @@ void WriteMatrixText(std::ostream& f, const GlnFragmentMatrix& links, int tail_s
 
 void GlnFragmentMatricesOf(const std::vector<ChainAtom>& ac, int n1, int n2,
                            GlnFragmentMatrix& t1_links, GlnFragmentMatrix& t2_links) {
-    const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
-    const std::vector<PointR3> loop = GlnLoopPolyline(ac, layout);
-    GlnTailValues values = GlnTailValuesOf(ac, layout, loop);
-    t1_links.t = std::move(values.t1_gln);
+    GlnFragmentMatricesOf(ac, GlnValuesOf(ac, n1, n2), t1_links, t2_links);
+}
+
+void GlnFragmentMatricesOf(const std::vector<ChainAtom>& ac, const GlnValues& g,
+                           GlnFragmentMatrix& t1_links, GlnFragmentMatrix& t2_links) {
+    t1_links.t = g.tails.t1_gln;
     t1_links.row_id.clear();
     for (std::size_t r = 0; r < t1_links.t.size(); ++r) {
         t1_links.row_id.push_back(static_cast<double>(ac[r].id));  // ac[0] .. ac[n1-2]
     }
-    t2_links.t = std::move(values.t2_gln);
+    t2_links.t = g.tails.t2_gln;
     t2_links.row_id.clear();
     for (std::size_t r = 0; r < t2_links.t.size(); ++r) {
         // ac[S-n2] .. ac[S-2]
-        t2_links.row_id.push_back(static_cast<double>(ac[layout.tail2_begin + r].id));
+        t2_links.row_id.push_back(static_cast<double>(ac[g.layout.tail2_begin + r].id));
     }
 }
 
@@ -322,9 +325,18 @@ void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt
                         std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
                         const std::vector<Intersection>& vi,
                         const std::vector<SelfIntersection>& vsi) {
-    (void)vp, (void)vt, (void)N, (void)endbr, (void)vi, (void)vsi;
+    PrintGLNmatrixesPY(std::move(vp), vt, ac, file_to_write1, file_to_write2, N, endbr, n1, n2, vi,
+                       vsi, GlnValuesOf(ac, n1, n2));
+}
+
+void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                        const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
+                        std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
+                        const std::vector<Intersection>& vi,
+                        const std::vector<SelfIntersection>& vsi, const GlnValues& g) {
+    (void)vp, (void)vt, (void)N, (void)endbr, (void)n1, (void)n2, (void)vi, (void)vsi;
     GlnFragmentMatrix t1_links, t2_links;
-    GlnFragmentMatricesOf(ac, n1, n2, t1_links, t2_links);
+    GlnFragmentMatricesOf(ac, g, t1_links, t2_links);
     // A tail of one residue has no segment and leaves its file empty.
     if (!t1_links.t.empty()) {
         PrintGLNmatrixPY_toFileTornel(t1_links, file_to_write1,
