@@ -106,18 +106,62 @@ bool FindTheDistanseInTriangulationBellman(const std::vector<Triangle>& vt,
                                            const std::vector<PointR3>& vp, int pa, int pb,
                                            std::vector<double>& distance, std::vector<int>& parent);
 
+// SurfacePaths: the edge graph of one finished surface and the shortest-path
+// searches made on it so far, one per source vertex. Vertex y is a
+// neighbour of x when a triangle holds both (in FindNeighbours order), the
+// edge weighs Dist(vp[x], vp[y]). Built by PrepareSurfacePaths for a surface
+// that no longer changes; the searches it keeps are valid for that surface
+// only, so a new surface (another frame, another smoothing attempt) needs a
+// new one.
+struct SurfacePaths {
+    std::vector<int> first;      // neighbours of x: next[first[x]] .. next[first[x+1] - 1]
+    std::vector<int> next;       // neighbour vertices
+    std::vector<double> weight;  // Dist(vp[x], vp[next[k]]) for each next[k]
+    std::vector<std::vector<double>> distance;  // per source vertex, once searched
+    std::vector<char> searched;                 // 1 where distance holds the search of that source
+};
+
+// PrepareSurfacePaths: the edge graph of the surface (vp, vt), with idx the
+// incidence index of vt; no search made yet. Neighbours outside vp are left
+// out.
+SurfacePaths PrepareSurfacePaths(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                                 const TriangleIndex& idx);
+
+// FindTheDistanseInTriangulationDijkstra: the distances that
+// FindTheDistanseInTriangulationBellman ends with for source pa, to the last
+// bit, by Dijkstra's search over g: start value and ceiling 1000.0, the same
+// sums Dist(vp[x], vp[y]) + distance[x] and the same strict test. Both searches
+// reach the least value of the path sums added left to right, because the
+// weights are not negative and rounded addition is monotone; for the same
+// reason the Bellman-Ford passes always settle. Returns true; distance is
+// resized to the vertex count. pa must be a vertex of g.
+bool FindTheDistanseInTriangulationDijkstra(const SurfacePaths& g, int pa,
+                                            std::vector<double>& distance);
+
+// SurfaceDistancesFrom: the distances from source over g, searched on the
+// first request and kept in g for every later one.
+const std::vector<double>& SurfaceDistancesFrom(SurfacePaths& g, int source);
+
 // FindTheDistanseInTriangulationWeights: the surface distance from PA (in
 // triangle t1) to PB (in triangle t2).
 //
 // Returns:
 //   the least (Dist(PA, vp[a]) + path(a, b)) + Dist(vp[b], PB) over the
 //   vertices a of t1 and b of t2, pairs taken in the stored order pa, pb, pc
-//   (a outer); a search that does not settle excludes its pairs; 100000.0
-//   when no pair counts. Always through a vertex, also when t1 == t2; an
+//   (a outer), path(a, b) the distance of the Bellman-Ford search from a
+//   (found by FindTheDistanseInTriangulationDijkstra, which settles always,
+//   so every pair counts); 100000.0 when no sum is below that (NaN
+//   coordinates). Always through a vertex, also when t1 == t2; an
 //   unreachable b counts 1000.0 as its path length.
 double FindTheDistanseInTriangulationWeights(const std::vector<Triangle>& vt,
                                              const std::vector<PointR3>& vp, int t1, int t2,
                                              PointR3 PA, PointR3 PB);
+
+// The same distance with the searches of paths (prepared for vp, vt), which
+// keeps every search it makes for the later calls.
+double FindTheDistanseInTriangulationWeights(const std::vector<Triangle>& vt,
+                                             const std::vector<PointR3>& vp, int t1, int t2,
+                                             PointR3 PA, PointR3 PB, SurfacePaths& paths);
 
 // DeleteTheClosestPair: drops the one pair of neighbouring kept crossings
 // that is closest in residue numbers.
@@ -134,6 +178,10 @@ double FindTheDistanseInTriangulationWeights(const std::vector<Triangle>& vt,
 //   1 a pair was dropped, 0 none qualifies (or vi is empty).
 int DeleteTheClosestPair(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          std::vector<Intersection>& vi, int uMIN_AMINO_DIST);
+
+// The same with the searches of paths (prepared for vp, vt).
+int DeleteTheClosestPair(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                         std::vector<Intersection>& vi, int uMIN_AMINO_DIST, SurfacePaths& paths);
 
 // DeleteCloseIntersections: prunes one crossing list, in list order.
 //
@@ -153,6 +201,14 @@ int DeleteCloseIntersections(const std::vector<PointR3>& vp, const std::vector<T
                              std::vector<Intersection>& vi, int beginBr, int endBr, int beginPr,
                              int endPr, int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
                              int uMIN_AMINO_DIST_FROM_TAIL);
+
+// The same with the searches of paths (prepared for vp, vt); the run prunes
+// both tails of one surface with one paths, so a source vertex is searched
+// once per surface.
+int DeleteCloseIntersections(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                             std::vector<Intersection>& vi, int beginBr, int endBr, int beginPr,
+                             int endPr, int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
+                             int uMIN_AMINO_DIST_FROM_TAIL, SurfacePaths& paths);
 
 // ---- surface self-crossings and other surface distances (not used by the analysis) ----
 

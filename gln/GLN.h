@@ -154,6 +154,24 @@ ColourRGB GlnPerSegmentColourAt(const GlnTailValues& values, const GlnLayout& la
 ColourRGB GlnCumulativeAdvance(const std::vector<ChainAtom>& ac, const GlnLayout& layout,
                                const std::vector<PointR3>& loop, std::size_t i, double& running);
 
+// GlnValues: what every linking-number writer computes from the chain and
+// the two tail sizes alone: the layout, the loop polyline and the
+// per-segment values of both tails (GlnTailValuesOf). The forms of the
+// writers that take it let the files of one structure share one
+// computation; each gives the bytes of the form that computes afresh.
+struct GlnValues {
+    GlnLayout layout;
+    std::vector<PointR3> loop;
+    GlnTailValues tails;
+};
+
+// GlnValuesOf: the values of ac with tail sizes n1, n2.
+GlnValues GlnValuesOf(const std::vector<ChainAtom>& ac, int n1, int n2);
+
+// GlnCumulativeColourAt: GlnCumulativeAdvance with G1(i) taken from the
+// shared values (the value GlnOfSegment gives, to the last bit).
+ColourRGB GlnCumulativeColourAt(const GlnValues& g, std::size_t i, double& running);
+
 // GlnRoundThousandth: x to the nearest multiple of 0.001, halves away from
 // zero: std::round(1000*x) / 1000, with no conversion through an integer
 // type.
@@ -175,6 +193,10 @@ void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
+void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi, const GlnValues& g);
 
 // PrintTrianglesList_GLNt: each tail segment with the cumulative value Gt
 // and its absolute colour.
@@ -182,6 +204,10 @@ void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
+void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi, const GlnValues& g);
 
 // ---- linking-number notebooks ----
 //
@@ -196,12 +222,20 @@ void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
+void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi, const GlnValues& g);
 
 // PrintTrianglesMath_GLNt: tail segments in the absolute colour of Gt.
 void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
+void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi, const GlnValues& g);
 
 // ---- fragment matrices ----
 //
@@ -234,6 +268,8 @@ struct GlnFragmentMatrix {
 // tail of one residue).
 void GlnFragmentMatricesOf(const std::vector<ChainAtom>& ac, int n1, int n2,
                            GlnFragmentMatrix& t1_links, GlnFragmentMatrix& t2_links);
+void GlnFragmentMatricesOf(const std::vector<ChainAtom>& ac, const GlnValues& g,
+                           GlnFragmentMatrix& t1_links, GlnFragmentMatrix& t2_links);
 
 // GlnFragmentRow: the n cells of row i (i < n <= m) of the matrix.
 void GlnFragmentRow(const GlnFragmentMatrix& links, std::size_t i, std::size_t n,
@@ -248,6 +284,11 @@ void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt
                         std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
                         const std::vector<Intersection>& vi,
                         const std::vector<SelfIntersection>& vsi);
+void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                        const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
+                        std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
+                        const std::vector<Intersection>& vi,
+                        const std::vector<SelfIntersection>& vsi, const GlnValues& g);
 
 // PrintGLNmatrixPY_toFileTornel: one matrix of size n as a script that
 // defines draw_gln_matrices(win_axis): the axes from the residue number of

@@ -6,18 +6,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // Python has no literal for the non-finite doubles that C++ writes as nan
 // and inf.
-void WritePyNumber(std::ostream& f, double x) {
+void PutPyNumber(TextBuffer& b, double x) {
     if (std::isnan(x)) {
-        f << "float('nan')";
+        Put(b, "float('nan')");
     } else if (std::isinf(x)) {
-        f << (x < 0 ? "-float('inf')" : "float('inf')");
+        Put(b, x < 0 ? "-float('inf')" : "float('inf')");
     } else {
-        f << x;
+        Put(b, x);
     }
 }
 
@@ -55,25 +56,29 @@ FragmentExtremes ExtremesOf(const GlnFragmentMatrix& links, std::size_t n) {
 }
 
 // The rows as one Python list of lists: "[" items ", " ... "]" per row, rows
-// joined by ", ". on_row sees every row before it is written.
-template <typename OnRow, typename WriteCell>
+// joined by ", ". on_row sees every row before it is written. The text goes
+// out through a buffer, flushed after each row.
+template <typename OnRow, typename PutCell>
 void WriteRows(std::ostream& f, const GlnFragmentMatrix& links, std::size_t n, OnRow on_row,
-               WriteCell write_cell) {
+               PutCell put_cell) {
     std::vector<GlnCell> row;
+    TextBuffer b;
+    StartText(b, f);
     for (std::size_t i = 0; i < n; ++i) {
         GlnFragmentRow(links, i, n, row);
         on_row(row, i);
-        f << "[";
+        Put(b, '[');
         for (std::size_t j = 0; j < n; ++j) {
-            write_cell(row[j]);
+            put_cell(b, row[j]);
             if (j + 1 < n) {
-                f << ", ";
+                Put(b, ", ");
             }
         }
-        f << "]";
+        Put(b, ']');
         if (i + 1 < n) {
-            f << ", ";
+            Put(b, ", ");
         }
+        Flush(b);
     }
 }
 
@@ -84,7 +89,15 @@ FragmentExtremes WriteColourRows(std::ostream& f, const GlnFragmentMatrix& links
     WriteRows(
         f, links, n,
         [&e](const std::vector<GlnCell>& row, std::size_t i) { UpdateExtremes(row, i, e); },
-        [&f](const GlnCell& c) { f << "(" << c.r << "," << c.g << "," << c.b << ")"; });
+        [](TextBuffer& b, const GlnCell& c) {
+            Put(b, '(');
+            Put(b, c.r);
+            Put(b, ',');
+            Put(b, c.g);
+            Put(b, ',');
+            Put(b, c.b);
+            Put(b, ')');
+        });
     return e;
 }
 
@@ -206,19 +219,21 @@ void WriteMatrixText(std::ostream& f, const GlnFragmentMatrix& links, int tail_s
 
 void GlnFragmentMatricesOf(const std::vector<ChainAtom>& ac, int n1, int n2,
                            GlnFragmentMatrix& t1_links, GlnFragmentMatrix& t2_links) {
-    const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
-    const std::vector<PointR3> loop = GlnLoopPolyline(ac, layout);
-    GlnTailValues values = GlnTailValuesOf(ac, layout, loop);
-    t1_links.t = std::move(values.t1_gln);
+    GlnFragmentMatricesOf(ac, GlnValuesOf(ac, n1, n2), t1_links, t2_links);
+}
+
+void GlnFragmentMatricesOf(const std::vector<ChainAtom>& ac, const GlnValues& g,
+                           GlnFragmentMatrix& t1_links, GlnFragmentMatrix& t2_links) {
+    t1_links.t = g.tails.t1_gln;
     t1_links.row_id.clear();
     for (std::size_t r = 0; r < t1_links.t.size(); ++r) {
         t1_links.row_id.push_back(static_cast<double>(ac[r].id));  // ac[0] .. ac[n1-2]
     }
-    t2_links.t = std::move(values.t2_gln);
+    t2_links.t = g.tails.t2_gln;
     t2_links.row_id.clear();
     for (std::size_t r = 0; r < t2_links.t.size(); ++r) {
         // ac[S-n2] .. ac[S-2]
-        t2_links.row_id.push_back(static_cast<double>(ac[layout.tail2_begin + r].id));
+        t2_links.row_id.push_back(static_cast<double>(ac[g.layout.tail2_begin + r].id));
     }
 }
 
@@ -274,7 +289,7 @@ void PrintGLNmatrixPY_toFile(const GlnFragmentMatrix& links, std::ostream& file_
     f << "gln=[";
     WriteRows(
         f, links, m, [](const std::vector<GlnCell>&, std::size_t) {},
-        [&f](const GlnCell& c) { WritePyNumber(f, c.gln); });
+        [](TextBuffer& b, const GlnCell& c) { PutPyNumber(b, c.gln); });
     f << "]\n\n";
     const double imin = static_cast<double>(e.imin);
     const double jmin = static_cast<double>(e.jmin);
@@ -310,9 +325,18 @@ void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt
                         std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
                         const std::vector<Intersection>& vi,
                         const std::vector<SelfIntersection>& vsi) {
-    (void)vp, (void)vt, (void)N, (void)endbr, (void)vi, (void)vsi;
+    PrintGLNmatrixesPY(std::move(vp), vt, ac, file_to_write1, file_to_write2, N, endbr, n1, n2, vi,
+                       vsi, GlnValuesOf(ac, n1, n2));
+}
+
+void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                        const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
+                        std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
+                        const std::vector<Intersection>& vi,
+                        const std::vector<SelfIntersection>& vsi, const GlnValues& g) {
+    (void)vp, (void)vt, (void)N, (void)endbr, (void)n1, (void)n2, (void)vi, (void)vsi;
     GlnFragmentMatrix t1_links, t2_links;
-    GlnFragmentMatricesOf(ac, n1, n2, t1_links, t2_links);
+    GlnFragmentMatricesOf(ac, g, t1_links, t2_links);
     // A tail of one residue has no segment and leaves its file empty.
     if (!t1_links.t.empty()) {
         PrintGLNmatrixPY_toFileTornel(t1_links, file_to_write1,

@@ -165,6 +165,23 @@ ColourRGB GlnPerSegmentColourAt(const GlnTailValues& values, const GlnLayout& la
     return GlnRelativeColour(GlnTailValueAt(values, layout, i), M);
 }
 
+GlnValues GlnValuesOf(const std::vector<ChainAtom>& ac, int n1, int n2) {
+    GlnValues g;
+    g.layout = GlnLayoutOf(ac.size(), n1, n2);
+    g.loop = GlnLoopPolyline(ac, g.layout);
+    g.tails = GlnTailValuesOf(ac, g.layout, g.loop);
+    return g;
+}
+
+ColourRGB GlnCumulativeColourAt(const GlnValues& g, std::size_t i, double& running) {
+    if (GlnKindOf(g.layout, i) == GLN_LOOP_SEGMENT) {
+        running = GlnCumulativeStep(g.layout, i, running, 0.0);
+        return GLN_LOOP_GREY;
+    }
+    running = GlnCumulativeStep(g.layout, i, running, GlnTailValueAt(g.tails, g.layout, i));
+    return GlnAbsoluteColour(running);
+}
+
 ColourRGB GlnCumulativeAdvance(const std::vector<ChainAtom>& ac, const GlnLayout& layout,
                                const std::vector<PointR3>& loop, std::size_t i, double& running) {
     if (GlnKindOf(layout, i) == GLN_LOOP_SEGMENT) {

@@ -5,7 +5,9 @@
 
 #include "baricentre_steps.h"
 #include "picture_rules.h"
+#include "surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <utility>
@@ -27,13 +29,6 @@ bool IsAugmented(const GaussMatrix& M) {
         }
     }
     return true;
-}
-
-// True when some triangle holds the undirected edge a-b.
-bool EdgeExists(const std::vector<Triangle>& vt, int a, int b) {
-    int t1 = 0;
-    int t2 = 0;
-    return FindTrianglesWithTheEdge(vt, a, b, t1, t2) > 0;
 }
 
 }  // namespace
@@ -60,29 +55,47 @@ int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt, const std::
     if (m <= N) {
         return 0;
     }
+    const TriangleIndex idx = BuildTriangleIndex(vt, static_cast<std::size_t>(m));
+    return CreateMatrixesK(M, vt, idx, res, N, m);
+}
+
+int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt, const TriangleIndex& idx,
+                    const std::vector<double>& res, int N, int m) {
+    if (m <= N) {
+        return 0;
+    }
     const int n = m - N;
+    std::vector<int> nb;
+    std::vector<int> boundary;
     for (int i = N; i < m; ++i) {
         std::vector<double> row(static_cast<std::size_t>(n) + 1, 0.0);
-        const std::vector<int> nb = FindNeighbours(vt, i);
+        FindNeighbours(vt, idx, i, nb);
         if (nb.empty()) {
             // A vertex in no triangle is pinned to the origin.
             row[static_cast<std::size_t>(i - N)] = 1.0;
             M.push_back(row);
             continue;
         }
-        // Every coefficient and every boundary term is decided by its own
-        // scan of the triangle list.
-        for (int j = N; j < m; ++j) {
-            if (j != i && EdgeExists(vt, i, j)) {
+        // A vertex j other than i shares an edge with i exactly when some
+        // triangle holds both, that is when j is one of i's neighbours; so
+        // the neighbour list decides every coefficient and boundary term.
+        boundary.clear();
+        for (int j : nb) {
+            if (j == i) {
+                continue;  // only a triangle holding i twice lists i itself
+            }
+            if (j >= N && j < m) {
                 row[static_cast<std::size_t>(j - N)] = -1.0;
+            } else if (j >= 0 && j < N && j < static_cast<int>(res.size())) {
+                boundary.push_back(j);
             }
         }
         row[static_cast<std::size_t>(i - N)] = static_cast<double>(nb.size());
+        // The boundary terms are added in ascending vertex order.
+        std::sort(boundary.begin(), boundary.end());
         double rhs = 0.0;
-        for (int j = 0; j < N && j < static_cast<int>(res.size()); ++j) {
-            if (EdgeExists(vt, i, j)) {
-                rhs += res[static_cast<std::size_t>(j)];
-            }
+        for (int j : boundary) {
+            rhs += res[static_cast<std::size_t>(j)];
         }
         row[static_cast<std::size_t>(n)] = rhs;
         M.push_back(row);
@@ -155,8 +168,11 @@ std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, i
 
     GaussMatrix MX;
     GaussMatrix MY;
-    CreateMatrixesK(MX, vt, polx, N, m);
-    CreateMatrixesK(MY, vt, poly, N, m);
+    if (m > N) {
+        const TriangleIndex idx = BuildTriangleIndex(vt, static_cast<std::size_t>(m));
+        CreateMatrixesK(MX, vt, idx, polx, N, m);
+        CreateMatrixesK(MY, vt, idx, poly, N, m);
+    }
     const int gx = Gauss(MX);
     const int gy = Gauss(MY);
     if (gx + gy < 0) {

@@ -27,6 +27,13 @@ std::vector<PointR2> CreateNPolygon2(int N, double a, double b);
 int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt,
                     const std::vector<double>& res, int N, int m);
 
+// The same rows, read from idx, the incidence index of vt: a vertex j != i
+// shares an edge with i exactly when it is one of i's neighbours, so one
+// neighbour list per row decides every coefficient and boundary term. The
+// form without idx builds the index for the call.
+int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt, const TriangleIndex& idx,
+                    const std::vector<double>& res, int N, int m);
+
 // Gauss: forward elimination in place, column by column. The pivot of column
 // s is the first row from s downward with |entry| > 1e-5 (not the largest),
 // exchanged up when it lies below; each lower row with |entry| > 1e-5 is

@@ -13,15 +13,10 @@ void WritePoint(std::ostream& f, const PointR3& p) {
     f << MathText(p.x) << "," << MathText(p.y) << "," << MathText(p.z);
 }
 
-// A triangle as {{A},{B},{C}}, corners in their stored order.
-void WriteTriangle(std::ostream& f, const std::vector<PointR3>& vp, const Triangle& t) {
-    f << "{{";
-    WritePoint(f, vp[t.pa]);
-    f << "},{";
-    WritePoint(f, vp[t.pb]);
-    f << "},{";
-    WritePoint(f, vp[t.pc]);
-    f << "}}";
+// A triangle as {{A},{B},{C}}, corners in their stored order, from the
+// texts of the vertices (PointTexts with a comma: the form of WritePoint).
+void WriteTriangle(std::ostream& f, const std::vector<std::string>& corner, const Triangle& t) {
+    f << "{{" << corner[t.pa] << "},{" << corner[t.pb] << "},{" << corner[t.pc] << "}}";
 }
 
 }  // namespace
@@ -67,13 +62,14 @@ void WriteMathSurfaceScene(std::vector<PointR3> vp, const std::vector<Triangle>&
     const std::string gmostek = "gm, gm1, gm2, ";
 
     // The whole surface as one polygon list.
+    const std::vector<std::string> corner = PointTexts(vp, ",", true);
     f << "gtr=Graphics3D[{Opacity[.8], EdgeForm[{Thickness[0.002]}], RGBColor[.6, .6, "
          ".6],Polygon[{";
     for (std::size_t t = 0; t < vt.size(); ++t) {
         if (t > 0) {
             f << ",";
         }
-        WriteTriangle(f, vp, vt[t]);
+        WriteTriangle(f, corner, vt[t]);
     }
     f << "}]}];\n";
 
@@ -87,7 +83,7 @@ void WriteMathSurfaceScene(std::vector<PointR3> vp, const std::vector<Triangle>&
         f << "gtr" << j
           << "=Graphics3D[{Opacity[.8], EdgeForm[{Thickness[0.002]}],RGBColor[.9, .9, .9], "
              "Polygon[";
-        WriteTriangle(f, vp, vt[vi[j].T]);
+        WriteTriangle(f, corner, vt[vi[j].T]);
         f << "]}];\n";
         gtriangles += "gtr" + std::to_string(j) + ",";
     }
@@ -104,7 +100,7 @@ void WriteMathSurfaceScene(std::vector<PointR3> vp, const std::vector<Triangle>&
         } else {
             f << "=Graphics3D[{Opacity[.8], EdgeForm[{Thickness[0.002]}],Yellow,Polygon[";
         }
-        WriteTriangle(f, vp, t);
+        WriteTriangle(f, corner, t);
         f << "]}];\n";
         const PointR3 centre{(vp[t.pa].x + vp[t.pb].x + vp[t.pc].x) / 3,
                              (vp[t.pa].y + vp[t.pb].y + vp[t.pc].y) / 3,

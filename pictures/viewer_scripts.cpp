@@ -12,18 +12,17 @@ namespace {
 
 // A point as "x y z", default number format.
 void WritePoint(std::ostream& f, const PointR3& p) {
-    f << p.x << " " << p.y << " " << p.z;
+    WriteDefaultNumber(f, p.x);
+    f << " ";
+    WriteDefaultNumber(f, p.y);
+    f << " ";
+    WriteDefaultNumber(f, p.z);
 }
 
-// The three corners of a triangle as "{A} {B} {C}".
-void WriteCorners(std::ostream& f, const std::vector<PointR3>& vp, const Triangle& t) {
-    f << "{";
-    WritePoint(f, vp[t.pa]);
-    f << "} {";
-    WritePoint(f, vp[t.pb]);
-    f << "} {";
-    WritePoint(f, vp[t.pc]);
-    f << "}";
+// The three corners of a triangle as "{A} {B} {C}", from the texts of the
+// vertices (PointTexts with a blank: the form of WritePoint).
+void WriteCorners(std::ostream& f, const std::vector<std::string>& corner, const Triangle& t) {
+    f << "{" << corner[t.pa] << "} {" << corner[t.pb] << "} {" << corner[t.pc] << "}";
 }
 
 // Radii of the bridge spheres and cylinder: bigger surfaces get thicker
@@ -73,9 +72,9 @@ std::string TclChain(char chain) {
 }
 
 // "draw triangle {A} {B} {C} \n".
-void VmdTriangle(std::ostream& f, const std::vector<PointR3>& vp, const Triangle& t) {
+void VmdTriangle(std::ostream& f, const std::vector<std::string>& corner, const Triangle& t) {
     f << "draw triangle ";
-    WriteCorners(f, vp, t);
+    WriteCorners(f, corner, t);
     f << " \n";
 }
 
@@ -118,8 +117,9 @@ void VmdSurfaceBridgeCrossings(std::ostream& f, const std::vector<PointR3>& vp,
                                const std::vector<Triangle>& vt, int endbr,
                                const std::vector<Intersection>& vi, const BridgeRadii& r,
                                const char* bridgeColour, const CrossingColourWords& colours) {
+    const std::vector<std::string> corner = PointTexts(vp, " ", false);
     for (const Triangle& t : vt) {
-        VmdTriangle(f, vp, t);
+        VmdTriangle(f, corner, t);
     }
     f << "draw material Opaque\n";
     f << "draw color " << bridgeColour << "\n";
@@ -135,7 +135,7 @@ void VmdSurfaceBridgeCrossings(std::ostream& f, const std::vector<PointR3>& vp,
     }
     PrunedThenKept(vi, [&](std::size_t, const Intersection& x) {
         f << "draw color " << ColourOf(x, colours) << "\n";
-        VmdTriangle(f, vp, vt[x.T]);
+        VmdTriangle(f, corner, vt[x.T]);
     });
 }
 
@@ -163,9 +163,10 @@ void PrintTrianglesJSMOL(const std::vector<PointR3>& vp, const std::vector<Trian
                          std::ostream& file_to_write) {
     (void)N;
     std::ostream& f = file_to_write;
+    const std::vector<std::string> corner = PointTexts(vp, " ", false);
     const auto polygon = [&](std::size_t index, const Triangle& t) {
         f << "draw polygon" << index << " [";
-        WriteCorners(f, vp, t);
+        WriteCorners(f, corner, t);
         f << "]; \n";
     };
     for (std::size_t i = 0; i < vt.size(); ++i) {
@@ -194,7 +195,7 @@ void PrintTrianglesJSMOL(const std::vector<PointR3>& vp, const std::vector<Trian
 
     PrunedThenKept(vi, [&](std::size_t i, const Intersection& x) {
         f << "draw polygon_int" << i << " [";
-        WriteCorners(f, vp, vt[x.T]);
+        WriteCorners(f, corner, vt[x.T]);
         f << "]; \n";
         f << "color $polygon_int" << i << " " << ColourOf(x, {"gray", "blue", "green", "yellow"})
           << "; \n";

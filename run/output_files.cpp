@@ -113,22 +113,25 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     });
 
     // Level 3 and above: the linking-number files, each written and closed
-    // before the next, each writer with a fresh copy of VP.
+    // before the next, each writer with a fresh copy of VP. The five writers
+    // read the same linking numbers of the chain; they are computed once
+    // here (each writer would compute the same values to the last bit).
     if (files != 2) {
+        const GlnValues gln = GlnValuesOf(allchain, n1, n2);
         WriteFile(fnameGLN1_Math, [&](std::ostream& f) {
-            PrintTrianglesMath_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi);
+            PrintTrianglesMath_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
         WriteFile(fnameGLNt_Math, [&](std::ostream& f) {
-            PrintTrianglesMath_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi);
+            PrintTrianglesMath_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
         WriteFile(fnameGLN1_list, [&](std::ostream& f) {
-            PrintTrianglesList_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi);
+            PrintTrianglesList_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
         WriteFile(fnameGLNt_list, [&](std::ostream& f) {
-            PrintTrianglesList_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi);
+            PrintTrianglesList_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
         WriteMatrixFiles(fnameGLNmatrix1, fnameGLNmatrix2, [&](std::ostream& f1, std::ostream& f2) {
-            PrintGLNmatrixesPY(VP, VT, allchain, f1, f2, N, endbridge, n1, n2, vi1, vsi);
+            PrintGLNmatrixesPY(VP, VT, allchain, f1, f2, N, endbridge, n1, n2, vi1, vsi, gln);
         });
     }
 

@@ -92,20 +92,25 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, 
     const double change = ChooseThreshold(s.traj, s.sframe);
     MinimalizeSurface(a.VP, a.VT, static_cast<int>(a.N), s.option, change, change,
                       s.check_lenghts_edges, s.min_lenght, s.max_lenght);
-    a.orient = AddOrientation(a.VT);
+    TriangleIndex idx = BuildTriangleIndex(a.VT, a.VP.size());
+    a.orient = AddOrientation(a.VT, idx);
+    // The surface is final from here on.
+    RebuildTriangleIndex(idx, a.VT, a.VP.size());
 
     a.inters1 = IntersectLoop_forBari(a.VP, a.VT, a.tail1, a.vi1);
     a.inters2 = IntersectLoop_forBari(a.VP, a.VT, a.tail2, a.vi2);
     const int firstId = chain.front().id;
     const int lastId = chain.back().id;
+    // One set of shortest-path searches for both tails of this surface.
+    SurfacePaths paths = PrepareSurfacePaths(a.VP, a.VT, idx);
     a.d1 = DeleteCloseIntersections(a.VP, a.VT, a.vi1, s.begin, s.end, firstId, lastId,
                                     s.uMIN_AMINO_DIST, s.uMIN_AMINO_DIST_FROM_BRIDGE,
-                                    s.uMIN_AMINO_DIST_FROM_TAIL);
+                                    s.uMIN_AMINO_DIST_FROM_TAIL, paths);
     // Tail 2 is pruned from its free chain end towards the bridge, like tail 1.
     Reverse(a.vi2);
     a.d2 = DeleteCloseIntersections(a.VP, a.VT, a.vi2, s.begin, s.end, firstId, lastId,
                                     s.uMIN_AMINO_DIST, s.uMIN_AMINO_DIST_FROM_BRIDGE,
-                                    s.uMIN_AMINO_DIST_FROM_TAIL);
+                                    s.uMIN_AMINO_DIST_FROM_TAIL, paths);
     Reverse(a.vi2);
     a.vi1R = KeptCrossings(a.vi1);
     a.vi2R = KeptCrossings(a.vi2);

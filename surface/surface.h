@@ -1,7 +1,13 @@
 // The minimal surface over the loop polygon: triangle measures and
 // triangle-list queries, the initial triangulation, area minimisation and
-// consistent orientation. FindTrianglesWithTheEdge and FindNeighbours are
-// declared in the shared header.
+// consistent orientation. FindTrianglesWithTheEdge, FindNeighbours and the
+// incidence index TriangleIndex are declared in the shared header.
+//
+// The steps that ask many adjacency queries come in two forms: the one named
+// by the system takes the triangle list alone and builds an incidence index
+// for the call; the form with a TriangleIndex parameter uses the caller's
+// index (which must match the list) and gives the same result. Code that
+// runs several steps on one surface builds the index once and passes it on.
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
@@ -20,6 +26,12 @@ PointR3 CentreOfPoints(const std::vector<PointR3>& vp);
 // rounding-negative triangles); sqrt(q) otherwise. The last bit depends on
 // the order of A, B, C.
 double TriangleArea(PointR3 A, PointR3 B, PointR3 C);
+
+// TriangleAreaOfSides: the same Heron's formula from the three sides, a the
+// side AB, b AC and c BC of TriangleArea: TriangleArea(A, B, C) is
+// TriangleAreaOfSides(Dist(A, B), Dist(A, C), Dist(B, C)) to the last bit.
+// Dist is symmetric to the last bit, so a side known from either end serves.
+double TriangleAreaOfSides(double a, double b, double c);
 
 // MeshArea: 0.0 plus TriangleArea(vp[pa], vp[pb], vp[pc]) of every triangle,
 // added in list order, each triangle read in its stored order. 0 when empty.
@@ -42,6 +54,14 @@ bool OneLine(PointR3 A, PointR3 B, PointR3 C);
 // coincides with C.
 bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec);
 
+// CosinusQuiet and AlmostOneLineQuiet: the results of Cosinus and
+// AlmostOneLine without the message. Where Cosinus would print its
+// WARNING(23) they set messageDue to true (it is never reset), so that a
+// caller can compute silently and repeat with the printing functions when a
+// message is due.
+double CosinusQuiet(PointR3 A, PointR3 B, PointR3 C, bool& messageDue);
+bool AlmostOneLineQuiet(PointR3 A, PointR3 B, PointR3 C, double prec, bool& messageDue);
+
 // FindCotangentInTheTriangle: cotangent of the angle of T at its vertex other
 // than a and b, tan(pi/2 - acos(cos)). Returns 0 when the cosine is below
 // -0.99999 or above 0.99999, or the angle is within EPS of 0, pi/2 or pi.
@@ -49,9 +69,24 @@ bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec);
 // "Problem in FindCotangent...(). Exit.\n" and returns -1.0.
 double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp);
 
+// FindCotangentQuiet: the result of FindCotangentInTheTriangle without its
+// messages; messageDue becomes true where it would print one. The value
+// does not depend on the order of a and b.
+double FindCotangentQuiet(Triangle T, int a, int b, const std::vector<PointR3>& vp,
+                          bool& messageDue);
+
 // FindTrianglesWithThePoint: indices of the triangles of which p is pa, pb or
 // pc, ascending. Empty when p is in no triangle.
 std::vector<int> FindTrianglesWithThePoint(const std::vector<Triangle>& vt, int p);
+
+// Indexed form: the list the index holds for p (empty outside the index).
+std::vector<int> FindTrianglesWithThePoint(const std::vector<Triangle>& vt,
+                                           const TriangleIndex& idx, int p);
+
+// FindNeighbours into a caller's vector: nb is cleared and then filled as the
+// indexed FindNeighbours fills its result, so a loop can reuse one vector.
+void FindNeighbours(const std::vector<Triangle>& vt, const TriangleIndex& idx, int p,
+                    std::vector<int>& nb);
 
 // Add: appends value to v unless v already holds it. Always 0.
 int Add(std::vector<int>& v, int value);
@@ -260,6 +295,10 @@ int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N
 // when maxPasses < 1, without a message).
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses);
 
+// Indexed form; idx is kept matching vt.
+int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
+                         TriangleIndex& idx);
+
 // EdgeSwapping: one pass of area-reducing edge flips over the triangles in
 // index order, each read as currently stored. Per triangle the first of the
 // edges (pa,pb), (pa,pc), (pb,pc) held by exactly two triangles is brought to
@@ -268,6 +307,12 @@ int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, in
 // neither new triangle is on one line. Ends with RemoveDoubleTriangles.
 // Returns the number of flips. N is not used.
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N);
+
+// Indexed form: idx is updated after each flip, so the later triangles of the
+// pass are queried on the flipped surface, and rebuilt after duplicate pairs
+// have been removed; it matches vt on return.
+int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
+                 TriangleIndex& idx);
 
 // RemoveDoubleTriangles: for every pair i < j of triangles with the same three
 // vertex indices in any order, erases j and then i and goes on comparing the
@@ -283,6 +328,10 @@ int RemoveDoubleTriangles(std::vector<Triangle>& vt);
 // written, has AlmostOneLine(..., 0.2). Returns 0.
 int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option);
 
+// Indexed form (the sweep changes no triangle).
+int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
+              const TriangleIndex& idx);
+
 // AreaMinimazing: one sweep moving each interior vertex N.. to the solution of
 // C P = -S of its local area functional (positions before the sweep). The
 // vertex stays when it has no triangle, one of its triangles has doubled area
@@ -290,6 +339,10 @@ int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int op
 // finite, or a triangle at the vertex then has AlmostOneLine(..., 0.02).
 // Returns 0.
 int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N);
+
+// Indexed form (the sweep changes no triangle).
+int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
+                   const TriangleIndex& idx);
 
 // ---- orientation ----
 
@@ -301,6 +354,10 @@ int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N);
 // (vt unchanged).
 int AddOrientation(std::vector<Triangle>& vt);
 
+// Indexed form. The orientation only rewrites vertex orders, so idx matches
+// vt before and after.
+int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx);
+
 // PropageOrientation: orients every not yet done triangle reachable from t,
 // visiting for each triangle its edges (pa,pb), (pa,pc), (pb,pc) in this order
 // and everything reachable through one edge before the next (depth first, on
@@ -308,6 +365,10 @@ int AddOrientation(std::vector<Triangle>& vt);
 // contradicts the required one, or -1 with "ERROR(23): in PropageOrientation!
 // \n" when t is outside the list or done has fewer flags than vt triangles.
 int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done);
+
+// Indexed form.
+int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
+                       const TriangleIndex& idx);
 
 // Orient: T2's vertices as (b, a, c) when T1 runs from a to b, else (a, b, c);
 // c is the first of T2's pa, pb, pc that is neither a nor b (T2's pc when

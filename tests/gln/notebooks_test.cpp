@@ -60,11 +60,14 @@ std::string WithoutSegmentColours(const std::string& text) {
     return out;
 }
 
+// Both notebook writers, in the form that computes its values afresh.
+const Writer kNotebooks[] = {&PrintTrianglesMath_GLN1, &PrintTrianglesMath_GLNt};
+
 TEST(PrintTrianglesMathGLN, SceneEqualsTheSurfaceFileBesidesTheChainColours) {
     const Scene s;
     std::ostringstream surface;
     PrintTrianglesMath(s.vp, s.vt, s.ac, surface, 5, s.endbr, s.vi, {});
-    for (Writer w : {&PrintTrianglesMath_GLN1, &PrintTrianglesMath_GLNt}) {
+    for (Writer w : kNotebooks) {
         const std::string text = Write(w, s, THREADED_N1, THREADED_N2);
         EXPECT_TRUE(MathematicaProblems(text).empty()) << JoinProblems(MathematicaProblems(text));
         EXPECT_EQ(WithoutSegmentColours(text), WithoutSegmentColours(surface.str()));
@@ -110,14 +113,14 @@ TEST(PrintTrianglesMathGLN, ColoursAreThoseOfTheListsUnrounded) {
 TEST(PrintTrianglesMathGLN, DegenerateTailsAndLoops) {
     Scene s;
     // Both tails their bridge residue alone: every segment is a loop segment.
-    for (Writer w : {&PrintTrianglesMath_GLN1, &PrintTrianglesMath_GLNt}) {
+    for (Writer w : kNotebooks) {
         for (const std::string& c : SegmentColours(Write(w, s, 1, 1))) {
             EXPECT_EQ(c, "0.52,0.52,0.6");
         }
     }
     // A loop polyline of one residue (ac[3] alone, n1 = 3, n2 = 6): every
     // value is 0 and both notebooks draw the tails white.
-    for (Writer w : {&PrintTrianglesMath_GLN1, &PrintTrianglesMath_GLNt}) {
+    for (Writer w : kNotebooks) {
         const std::vector<std::string> colours = SegmentColours(Write(w, s, 3, 6));
         ASSERT_EQ(colours.size(), 8u);
         EXPECT_EQ(colours[0], "1,1,1");

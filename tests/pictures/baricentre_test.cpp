@@ -5,6 +5,7 @@
 #include "planar_fixtures.h"
 
 #include <cmath>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,92 @@ TEST(CreateMatrixesK, OneRowPerInteriorVertexAppended) {
     GaussMatrix none;
     CreateMatrixesK(none, kTwoInterior, {}, 6, 6);
     EXPECT_TRUE(none.empty());
+}
+
+// The rows as first written: every coefficient and every boundary term
+// decided by its own scan of the triangle list. The indexed rows must equal
+// them to the last bit.
+GaussMatrix ScannedRows(const std::vector<Triangle>& vt, const std::vector<double>& res, int N,
+                        int m) {
+    GaussMatrix M;
+    const auto edge = [&vt](int a, int b) {
+        int t1 = 0;
+        int t2 = 0;
+        return FindTrianglesWithTheEdge(vt, a, b, t1, t2) > 0;
+    };
+    for (int i = N; i < m; ++i) {
+        std::vector<double> row(static_cast<std::size_t>(m - N) + 1, 0.0);
+        const std::vector<int> nb = FindNeighbours(vt, i);
+        if (nb.empty()) {
+            row[static_cast<std::size_t>(i - N)] = 1.0;
+            M.push_back(row);
+            continue;
+        }
+        for (int j = N; j < m; ++j) {
+            if (j != i && edge(i, j)) {
+                row[static_cast<std::size_t>(j - N)] = -1.0;
+            }
+        }
+        row[static_cast<std::size_t>(i - N)] = static_cast<double>(nb.size());
+        double rhs = 0.0;
+        for (int j = 0; j < N && j < static_cast<int>(res.size()); ++j) {
+            if (edge(i, j)) {
+                rhs += res[static_cast<std::size_t>(j)];
+            }
+        }
+        row[static_cast<std::size_t>(m - N)] = rhs;
+        M.push_back(row);
+    }
+    return M;
+}
+
+// Boundary values whose sums depend on the order of addition.
+std::vector<double> UnevenValues(int N) {
+    std::vector<double> res;
+    for (int j = 0; j < N; ++j) {
+        res.push_back(std::sin(1.0 + j) * std::pow(10.0, (j % 7) - 3));
+    }
+    return res;
+}
+
+struct RowsCase {
+    const char* name;
+    std::vector<Triangle> vt;
+    int N;
+    int m;
+    int res_size;
+};
+
+const RowsCase kRowsCases[] = {
+    {"two interior vertices", kTwoInterior, 4, 6, 4},
+    {"a vertex in no triangle", kTwoInterior, 4, 7, 4},
+    {"a triangle holding a vertex twice, one with a vertex beyond m, one with a negative index",
+     {{0, 1, 5}, {5, 5, 2}, {1, 2, 5}, {2, 3, 6}, {3, 0, 6}, {5, 6, 9}, {6, -1, 5}, {0, 5, 6}},
+     4,
+     7,
+     4},
+    {"fewer boundary values than boundary vertices", kTwoInterior, 4, 6, 2},
+    {"no interior vertex", kTwoInterior, 6, 6, 6},
+};
+
+TEST(CreateMatrixesK, IndexedRowsEqualTheScannedOnes) {
+    for (const RowsCase& c : kRowsCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> res = UnevenValues(c.res_size);
+        GaussMatrix M;
+        CreateMatrixesK(M, c.vt, res, c.N, c.m);
+        EXPECT_EQ(M, ScannedRows(c.vt, res, c.N, c.m));
+    }
+    for (const auto& loop : {std::make_pair(30, 51), std::make_pair(5, 55)}) {
+        const PlanarCase real = RealSurface("2ptc_I.txt", loop.first, loop.second);
+        const int m = static_cast<int>(real.layout.size());
+        ASSERT_GT(m, real.N);
+        const std::vector<double> res = UnevenValues(real.N);
+        const TriangleIndex idx = BuildTriangleIndex(real.vt, static_cast<std::size_t>(m));
+        GaussMatrix M;
+        CreateMatrixesK(M, real.vt, idx, res, real.N, m);
+        EXPECT_EQ(M, ScannedRows(real.vt, res, real.N, m));
+    }
 }
 
 struct GaussCase {
