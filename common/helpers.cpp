@@ -96,7 +96,10 @@ double Determinant(const double vec1[3], const double vec2[3], const double vec3
 }
 
 int InverseMatrix(const double M1[3][3], double M2[3][3]) {
-    const double det = Determinant(M1[0], M1[1], M1[2]);
+    return InverseMatrix(M1, Determinant(M1[0], M1[1], M1[2]), M2);
+}
+
+int InverseMatrix(const double M1[3][3], double det, double M2[3][3]) {
     for (int i = 0; i < 3; ++i) {
         const int i1 = (i + 1) % 3;
         const int i2 = (i + 2) % 3;

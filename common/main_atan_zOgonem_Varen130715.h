@@ -2,6 +2,7 @@
 // centroids and 3x3 vector algebra used by every part of loopsurf.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,9 @@ double Determinant(const double vec1[3], const double vec2[3], const double vec3
 // gives non-finite entries. Always returns 0. M2 must not alias M1.
 int InverseMatrix(const double M1[3][3], double M2[3][3]);
 
+// The same with det = Determinant(M1[0], M1[1], M1[2]) already at hand.
+int InverseMatrix(const double M1[3][3], double det, double M2[3][3]);
+
 // DoubleToInt: truncation toward zero; NaN or a value whose truncation does
 // not fit an int gives INT_MIN (what x86-64 yields), without undefined behaviour.
 int DoubleToInt(double d);
@@ -144,7 +148,37 @@ int DoubleToInt(double d);
 int WrapToInt(long v);
 
 // Triangle-list queries, defined with the surface code and used by the
-// crossing and picture code.
+// crossing and picture code. Each query comes in two forms that give the same
+// result: one scans the whole triangle list, the other reads only the
+// triangles that an incidence index lists for the vertex. Code that asks many
+// queries of one list builds the index once and uses the indexed form.
+
+// TriangleIndex: incidence index of a triangle list. incident[v] holds, in
+// ascending order and each once, the indices of the triangles that have v as
+// pa, pb or pc. It records which triangles hold a vertex, not where, so
+// rewriting the vertex order of a triangle (a swap, an orientation) keeps it
+// valid; any other change of the list must be mirrored by
+// ReplaceTriangleInIndex or followed by RebuildTriangleIndex. Vertex indices
+// outside 0 .. incident.size() - 1 are not indexed.
+struct TriangleIndex {
+    std::vector<std::vector<int>> incident;
+};
+
+// BuildTriangleIndex: the incidence index of vt for the vertices
+// 0 .. vertexCount - 1, and further up to the largest vertex index that vt
+// holds. Negative vertex indices are left out.
+TriangleIndex BuildTriangleIndex(const std::vector<Triangle>& vt, std::size_t vertexCount);
+
+// RebuildTriangleIndex: idx becomes BuildTriangleIndex(vt, vertexCount),
+// reusing its storage.
+void RebuildTriangleIndex(TriangleIndex& idx, const std::vector<Triangle>& vt,
+                          std::size_t vertexCount);
+
+// ReplaceTriangleInIndex: updates idx for triangle t of the list changing
+// from before to after (t leaves the vertices of before that after lacks and
+// joins those of after that before lacks, kept ascending). A vertex of after
+// outside the index grows it.
+void ReplaceTriangleInIndex(TriangleIndex& idx, int t, Triangle before, Triangle after);
 
 // FindTrianglesWithTheEdge: number of triangles holding the undirected edge
 // {pa, pb}, scanned in index order; t1, t2 the first two of them (-1 where
@@ -155,3 +189,11 @@ int FindTrianglesWithTheEdge(const std::vector<Triangle>& vt, int pa, int pb, in
 // first-seen order over the triangles in index order; for p == pa adds pb, pc;
 // p == pb adds pa, pc; p == pc adds pb, pa. Empty when p is in no triangle.
 std::vector<int> FindNeighbours(const std::vector<Triangle>& vt, int p);
+
+// Indexed forms: the same results as the scans above for an index that
+// matches vt (the triangles listed for pa, respectively p, are read in
+// ascending order with their current vertex order). A vertex outside the
+// index holds no triangle: 0 with t1 = t2 = -1, respectively empty.
+int FindTrianglesWithTheEdge(const std::vector<Triangle>& vt, const TriangleIndex& idx, int pa,
+                             int pb, int& t1, int& t2);
+std::vector<int> FindNeighbours(const std::vector<Triangle>& vt, const TriangleIndex& idx, int p);

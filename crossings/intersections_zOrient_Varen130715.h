@@ -106,18 +106,62 @@ bool FindTheDistanseInTriangulationBellman(const std::vector<Triangle>& vt,
                                            const std::vector<PointR3>& vp, int pa, int pb,
                                            std::vector<double>& distance, std::vector<int>& parent);
 
+// SurfacePaths: the edge graph of one finished surface and the shortest-path
+// searches made on it so far, one per source vertex. Vertex y is a
+// neighbour of x when a triangle holds both (in FindNeighbours order), the
+// edge weighs Dist(vp[x], vp[y]). Built by PrepareSurfacePaths for a surface
+// that no longer changes; the searches it keeps are valid for that surface
+// only, so a new surface (another frame, another smoothing attempt) needs a
+// new one.
+struct SurfacePaths {
+    std::vector<int> first;      // neighbours of x: next[first[x]] .. next[first[x+1] - 1]
+    std::vector<int> next;       // neighbour vertices
+    std::vector<double> weight;  // Dist(vp[x], vp[next[k]]) for each next[k]
+    std::vector<std::vector<double>> distance;  // per source vertex, once searched
+    std::vector<char> searched;                 // 1 where distance holds the search of that source
+};
+
+// PrepareSurfacePaths: the edge graph of the surface (vp, vt), with idx the
+// incidence index of vt; no search made yet. Neighbours outside vp are left
+// out.
+SurfacePaths PrepareSurfacePaths(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                                 const TriangleIndex& idx);
+
+// FindTheDistanseInTriangulationDijkstra: the distances that
+// FindTheDistanseInTriangulationBellman ends with for source pa, to the last
+// bit, by Dijkstra's search over g: start value and ceiling 1000.0, the same
+// sums Dist(vp[x], vp[y]) + distance[x] and the same strict test. Both searches
+// reach the least value of the path sums added left to right, because the
+// weights are not negative and rounded addition is monotone; for the same
+// reason the Bellman-Ford passes always settle. Returns true; distance is
+// resized to the vertex count. pa must be a vertex of g.
+bool FindTheDistanseInTriangulationDijkstra(const SurfacePaths& g, int pa,
+                                            std::vector<double>& distance);
+
+// SurfaceDistancesFrom: the distances from source over g, searched on the
+// first request and kept in g for every later one.
+const std::vector<double>& SurfaceDistancesFrom(SurfacePaths& g, int source);
+
 // FindTheDistanseInTriangulationWeights: the surface distance from PA (in
 // triangle t1) to PB (in triangle t2).
 //
 // Returns:
 //   the least (Dist(PA, vp[a]) + path(a, b)) + Dist(vp[b], PB) over the
 //   vertices a of t1 and b of t2, pairs taken in the stored order pa, pb, pc
-//   (a outer); a search that does not settle excludes its pairs; 100000.0
-//   when no pair counts. Always through a vertex, also when t1 == t2; an
+//   (a outer), path(a, b) the distance of the Bellman-Ford search from a
+//   (found by FindTheDistanseInTriangulationDijkstra, which settles always,
+//   so every pair counts); 100000.0 when no sum is below that (NaN
+//   coordinates). Always through a vertex, also when t1 == t2; an
 //   unreachable b counts 1000.0 as its path length.
 double FindTheDistanseInTriangulationWeights(const std::vector<Triangle>& vt,
                                              const std::vector<PointR3>& vp, int t1, int t2,
                                              PointR3 PA, PointR3 PB);
+
+// The same distance with the searches of paths (prepared for vp, vt), which
+// keeps every search it makes for the later calls.
+double FindTheDistanseInTriangulationWeights(const std::vector<Triangle>& vt,
+                                             const std::vector<PointR3>& vp, int t1, int t2,
+                                             PointR3 PA, PointR3 PB, SurfacePaths& paths);
 
 // DeleteTheClosestPair: drops the one pair of neighbouring kept crossings
 // that is closest in residue numbers.
@@ -134,6 +178,10 @@ double FindTheDistanseInTriangulationWeights(const std::vector<Triangle>& vt,
 //   1 a pair was dropped, 0 none qualifies (or vi is empty).
 int DeleteTheClosestPair(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          std::vector<Intersection>& vi, int uMIN_AMINO_DIST);
+
+// The same with the searches of paths (prepared for vp, vt).
+int DeleteTheClosestPair(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                         std::vector<Intersection>& vi, int uMIN_AMINO_DIST, SurfacePaths& paths);
 
 // DeleteCloseIntersections: prunes one crossing list, in list order.
 //
@@ -153,6 +201,83 @@ int DeleteCloseIntersections(const std::vector<PointR3>& vp, const std::vector<T
                              std::vector<Intersection>& vi, int beginBr, int endBr, int beginPr,
                              int endPr, int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
                              int uMIN_AMINO_DIST_FROM_TAIL);
+
+// The same with the searches of paths (prepared for vp, vt); the run prunes
+// both tails of one surface with one paths, so a source vertex is searched
+// once per surface.
+int DeleteCloseIntersections(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                             std::vector<Intersection>& vi, int beginBr, int endBr, int beginPr,
+                             int endPr, int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
+                             int uMIN_AMINO_DIST_FROM_TAIL, SurfacePaths& paths);
+
+// ---- surface self-crossings and other surface distances (not used by the analysis) ----
+
+// SelfIntersection_Loop: the places where the surface passes through itself.
+//
+// Every pair of triangles t1 < t2 (t1 ascending, then t2) that shares no
+// vertex index (NeigbourTriangles) is tested with IntersectionTriangles;
+// one crossing edge appends si1, two append si1 then si2. More than two
+// append nothing and print "WARNING(23): Strange self intersection: <k>
+// edges between triangles <t1> and <t2>.\n" to standard output.
+std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
+                                                    const std::vector<Triangle>& vt);
+
+// IntersectionTriangles: the edges of either triangle that pass through the
+// other one.
+//
+// Inputs:
+//   t1, t2      the triangles' indices, copied into the records
+//   A1, B1, C1  the positions of t1's pa, pb, pc; A2, B2, C2 those of t2
+// Outputs, for each crossing edge (intersection code 1 or 2), first the
+// edges of t2 (0 A2-B2, 1 B2-C2, 2 C2-A2) against t1, then those of t1
+// against t2:
+//   si1  the first: T the edge's triangle, E the edge, p = Dist(P, start) /
+//        Dist(end, start) for the crossing point P; p = 0 for an edge whose
+//        length reads as 0 (below sqrt(EPS))
+//   si2  the last of the others (unwritten with fewer than two)
+// Returns:
+//   the number of crossing edges (0 to 6).
+int IntersectionTriangles(int t1, int t2, PointR3 A1, PointR3 B1, PointR3 C1, PointR3 A2,
+                          PointR3 B2, PointR3 C2, SelfIntersection& si1, SelfIntersection& si2);
+
+// NeigbourTriangles: true when T1 and T2 share at least one vertex index.
+bool NeigbourTriangles(Triangle T1, Triangle T2);
+
+// FindTheDistanseInTriangulationT: the depth of triangle t2 in a
+// last-in-first-out search from t1 over triangles sharing an edge
+// (FindNeighboursTriangles): a triangle found from u gets u's depth + 1. The
+// depth can exceed the least number of steps.
+// Returns:
+//   0 for t2 == t1; 1000 when t2 is not reached, or t1 or t2 is not an
+//   index of vt.
+int FindTheDistanseInTriangulationT(const std::vector<Triangle>& vt, int t1, int t2);
+
+// FindTheDistanseInTriangulationVold: a path with the fewest edges from pa to
+// pb, by a breadth-first search from pa over FindNeighbours (first-seen
+// order) among the vertices 0..n-1 (neighbours outside are not entered).
+// Returns:
+//   pb, its parent, ..., pa; {pa} when pb == pa; empty when pb is not
+//   reached, or pa or pb is outside 0..n-1.
+std::vector<int> FindTheDistanseInTriangulationVold(const std::vector<Triangle>& vt, int n, int pa,
+                                                    int pb);
+
+// FindTheDistanseInTriangulationV: a surface distance from PA (in triangle t1)
+// to PB (in triangle t2) along fewest-edges paths.
+// Returns:
+//   the least Dist(PA, vp[a]) + Dist(PB, vp[b]) + (the lengths of the path's
+//   edges, added from b back to a) over the vertices a of t1 and b of t2
+//   (stored order, a outer), each path found as by
+//   FindTheDistanseInTriangulationVold; a b that is not reached from a
+//   counts no candidate; 1000000.0 when no pair counts (also for t1 or t2
+//   outside vt). A fewest-edges path need not be the shortest.
+double FindTheDistanseInTriangulationV(const std::vector<Triangle>& vt,
+                                       const std::vector<PointR3>& vp, int t1, int t2, PointR3 PA,
+                                       PointR3 PB);
+
+// sleepcp: busy-waits until the processor-time clock has advanced by
+// milliseconds * 1000 ticks (computed in 64 bits). Returns at once for a
+// non-positive wait, and as soon as the clock is unavailable.
+void sleepcp(int milliseconds);
 
 // ---- classification ----
 

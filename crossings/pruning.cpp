@@ -43,6 +43,15 @@ int DeleteTheClosestPair(const std::vector<PointR3>& vp, const std::vector<Trian
     if (vi.empty()) {
         return 0;
     }
+    SurfacePaths paths = PrepareSurfacePaths(vp, vt, BuildTriangleIndex(vt, vp.size()));
+    return DeleteTheClosestPair(vp, vt, vi, uMIN_AMINO_DIST, paths);
+}
+
+int DeleteTheClosestPair(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                         std::vector<Intersection>& vi, int uMIN_AMINO_DIST, SurfacePaths& paths) {
+    if (vi.empty()) {
+        return 0;
+    }
     double mindist = static_cast<double>(uMIN_AMINO_DIST);
     bool found = false;
     std::size_t ci = 0;
@@ -81,7 +90,7 @@ int DeleteTheClosestPair(const std::vector<PointR3>& vp, const std::vector<Trian
     if (bef > 0 && aft < vi.size()) {
         Intersection& b = vi[bef - 1];
         const Intersection& a = vi[aft];
-        b.dist = FindTheDistanseInTriangulationWeights(vt, vp, b.T, a.T, b.P, a.P);
+        b.dist = FindTheDistanseInTriangulationWeights(vt, vp, b.T, a.T, b.P, a.P, paths);
     }
     return 1;
 }
@@ -93,17 +102,29 @@ int DeleteCloseIntersections(const std::vector<PointR3>& vp, const std::vector<T
     if (vi.empty()) {
         return 0;
     }
+    SurfacePaths paths = PrepareSurfacePaths(vp, vt, BuildTriangleIndex(vt, vp.size()));
+    return DeleteCloseIntersections(vp, vt, vi, beginBr, endBr, beginPr, endPr, uMIN_AMINO_DIST,
+                                    uMIN_AMINO_DIST_FROM_BRIDGE, uMIN_AMINO_DIST_FROM_TAIL, paths);
+}
+
+int DeleteCloseIntersections(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                             std::vector<Intersection>& vi, int beginBr, int endBr, int beginPr,
+                             int endPr, int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
+                             int uMIN_AMINO_DIST_FROM_TAIL, SurfacePaths& paths) {
+    if (vi.empty()) {
+        return 0;
+    }
     for (std::size_t i = 0; i + 1 < vi.size(); ++i) {
         const Intersection& next = vi[i + 1];
         vi[i].dist =
-            FindTheDistanseInTriangulationWeights(vt, vp, vi[i].T, next.T, vi[i].P, next.P);
+            FindTheDistanseInTriangulationWeights(vt, vp, vi[i].T, next.T, vi[i].P, next.P, paths);
         vi[i].reduced = 0;
     }
     vi.back().dist = -1.0;
     vi.back().reduced = 0;
 
     int count = 0;
-    while (DeleteTheClosestPair(vp, vt, vi, uMIN_AMINO_DIST) == 1) {
+    while (DeleteTheClosestPair(vp, vt, vi, uMIN_AMINO_DIST, paths) == 1) {
         count += 2;
     }
     for (Intersection& e : vi) {

@@ -19,6 +19,35 @@
 //   ("Problem z Gaussem.\n"), a solution cannot be read, or m <= N.
 std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m);
 
-// EvenBarricentre: pulls every point towards the centroid along a tanh
-// profile. Returns 0, or -1 (nothing changed) when vp2 has fewer than N points.
+// EvenBarricentre: pulls every point towards the centroid M of all points.
+//
+// Inputs:
+//   vp2  the layout; N  number of boundary points (the first N of vp2)
+// Outputs:
+//   vp2  each point moved along its line to M until its distance from M is
+//        dist * tanh(dist / maxDist), maxDist the largest DistR2 of a
+//        boundary point from M; a point whose DistR2 from M is 0 (closer
+//        than about 0.00316) counts dist 0.001 and lands almost on M, a point
+//        at M stays. With maxDist 0 (N <= 0, or every boundary point at M)
+//        no point moves.
+// Returns:
+//   0, or -1 (nothing changed) when vp2 has fewer than N points.
 int EvenBarricentre(std::vector<PointR2>& vp2, int N);
+
+// LayoutCoversSurface: true when a planar writer can draw the surface from
+// the layout vp without reading a point that does not exist.
+//
+// Inputs:
+//   vp     the layout (PrepareBaricentre gives all m points or none)
+//   vt     the surface triangles
+//   endbr  index of the second bridge residue; the writers read vp[0..endbr]
+//   vi     crossings, each naming a triangle of vt
+//   vsi    self-crossings, each naming a triangle of vt and its edge
+// Returns:
+//   true when vp is not empty, 0 <= endbr < vp.size(), every corner of every
+//   triangle indexes vp, every crossing's T and every self-crossing's T index
+//   vt and every self-crossing's E is 0, 1 or 2; false otherwise (an empty
+//   or short layout after a failed layout in particular).
+bool LayoutCoversSurface(const std::vector<PointR2>& vp, const std::vector<Triangle>& vt, int endbr,
+                         const std::vector<Intersection>& vi,
+                         const std::vector<SelfIntersection>& vsi);

@@ -14,18 +14,37 @@ using GaussMatrix = std::vector<std::vector<double>>;
 std::vector<PointR2> CreateNPolygon(int N, double R);
 
 // CreateNPolygon2: N points (a cos(i*phi), b sin(i*phi)) on an ellipse.
+// CreateNPolygon(N, R) is CreateNPolygon2(N, R, R).
 std::vector<PointR2> CreateNPolygon2(int N, double a, double b);
 
-// CreateMatrixesK: appends one row per interior vertex N..m-1 to M (not
-// cleared): the vertex at the mean of its neighbours, res holding the
-// boundary values of one coordinate. Always 0.
+// CreateMatrixesK: appends one row per interior vertex i = N..m-1 to M (not
+// cleared), n = m - N coefficients and the right-hand side: -1.0 for each
+// interior j != i sharing an edge with i, the number of distinct neighbours
+// of i on the diagonal, and the sum over boundary j = 0..N-1 ascending of
+// res[j] where i-j is an edge (res: one coordinate of the boundary corners;
+// corners missing from res count nothing). A vertex in no triangle gets the
+// row u = 0. Nothing for m <= N. Always 0.
 int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt,
                     const std::vector<double>& res, int N, int m);
 
-// Gauss: forward elimination in place, the first pivot above 1e-5 in absolute
-// value taken from the rows downward. 0, or -1 when a column has none.
+// The same rows, read from idx, the incidence index of vt: a vertex j != i
+// shares an edge with i exactly when it is one of i's neighbours, so one
+// neighbour list per row decides every coefficient and boundary term. The
+// form without idx builds the index for the call.
+int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt, const TriangleIndex& idx,
+                    const std::vector<double>& res, int N, int m);
+
+// Gauss: forward elimination in place, column by column. The pivot of column
+// s is the first row from s downward with |entry| > 1e-5 (not the largest),
+// exchanged up when it lies below; each lower row with |entry| > 1e-5 is
+// reduced by q = entry / pivot over columns s..n, rows with a smaller entry
+// stay untouched. Returns 0 (also for no rows), or -1 when a column has no
+// usable pivot (M then partly eliminated) or a row does not hold n+1 entries.
 int Gauss(GaussMatrix& M);
 
-// ReadGaussSolutions: back substitution on an eliminated M. Empty (after
-// "ZERO in Gauss Matrix (" j ").\n") when a diagonal entry is within EPS of 0.
+// ReadGaussSolutions: back substitution on an eliminated M, rows from the
+// last up, d = rhs - M[i][j]*v[j] for j ascending, then v[i] = d / M[i][i].
+// Empty (after "ZERO in Gauss Matrix (" j ").\n" on standard output for the
+// first such row j) when a diagonal entry is within EPS of 0; empty without a
+// message for no rows or a row that does not hold n+1 entries.
 std::vector<double> ReadGaussSolutions(const GaussMatrix& M);

@@ -6,6 +6,7 @@
 #include "main_atan_zOgonem_Varen130715.h"
 #include "picture_rules.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -13,10 +14,21 @@
 
 // ---- planar drawing script (Python with cairo) ----
 
-// PrintBari_ToPySvg: a script that draws the planar layout vp into
-// 'barycentric_<protein>.svg'. vp is snapped in place. vi is the combined
-// list of kept crossings. Returns 0, or -1 (after "ERROR(23)\n", nothing
-// written) for an empty layout.
+// PrintBari_ToPySvg: a Python script that draws the planar layout vp with
+// cairo into 'barycentric_<protein>.svg' (320 x 256): triangles, pierced
+// triangles by dir, loop edges in rainbow colours at k = n1 + s + 1, bridge,
+// and one arrow and label per crossing in the right margin.
+//
+// Inputs:
+//   vp       the layout, snapped in place (the caller's layout changes)
+//   vi       the combined list of kept crossings; only dir and B are read
+//   protein  the stem, written inside a single-quoted Python literal with
+//            backslash, quote and control characters escaped
+// Returns:
+//   0, or -1 after "ERROR(23)\n" on standard output, with nothing written
+//   and vp unchanged, when the layout does not cover the surface
+//   (LayoutCoversSurface, and N points at least): an empty layout in
+//   particular.
 int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
                       const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                       std::string protein);
@@ -24,18 +36,29 @@ int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt,
 // ---- JSmol and VMD scripts ----
 
 // PrintTrianglesJSMOL: the surface, the bridge and the pierced triangles of
-// the combined crossing list vi as a JSmol script. N is not read.
+// the combined crossing list vi as a JSmol script. N is not read. The last
+// triangle is drawn twice (under its own index and the next one); an empty
+// triangle list repeats nothing. vp must hold vertices 0 and endbr.
 void PrintTrianglesJSMOL(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          const int N, const int endbr, const std::vector<Intersection>& vi,
                          std::ostream& file_to_write);
 
 // PrintTrianglesTCL_Rainbow: a VMD script with a rainbow colour table, one
-// tube and one sphere representation per residue number idbeg..idend, then
-// the surface, the bridge and the pierced triangles. N is not read.
+// tube and one sphere representation per residue number idbeg..idend (every
+// integer between them, gaps in the chain included; none when idend < idbeg),
+// then the surface, the bridge and the pierced triangles. N is not read. The
+// chain letter is written with a backslash before it unless it is an ASCII
+// letter or digit, so that Tcl reads it as itself.
 void PrintTrianglesTCL_Rainbow(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                                const int N, const int endbr, int idbeg, int idend,
                                const std::vector<Intersection>& vi, char chain,
                                std::ostream& file_to_write);
+
+// ResidueColourId: the VMD ColorID of the representation pair i of a span of
+// residue numbers span = idend - idbeg >= 0: (29 * i) / span in 64-bit
+// integer division, from 0 at the first number to 29 at the last; 0 when the
+// span is 0 (a single residue number).
+std::int64_t ResidueColourId(std::int64_t i, std::int64_t span);
 
 // PrintTrianglesTCL_RWB / PrintTrianglesTCL_RGB: simpler VMD scripts without
 // the colour table, in named colours.
@@ -65,8 +88,18 @@ void PrintTrianglesMath(std::vector<PointR3> vp, const std::vector<Triangle>& vt
                         int endbr, const std::vector<Intersection>& vi,
                         const std::vector<SelfIntersection>& vsi);
 
-// PrintTriangles_R2_ToFile: the planar layout as a Mathematica 2-D scene. vp
-// is snapped in place; vi is the combined list of kept crossings.
+// PrintTriangles_R2_ToFile: the planar layout as a Mathematica 2-D scene:
+// loop edges in rainbow colours at k = n1 + s, bridge, surface, pierced
+// triangles by dir with their residue numbers, self-crossing segments and
+// the Show line. Every number is written in MathText form.
+//
+// Inputs:
+//   vp   the layout, snapped in place (the caller's layout changes)
+//   vi   the combined list of kept crossings; only dir and B are read
+//   vsi  self-crossings (empty in every run)
+// Writes nothing at all, and leaves vp unchanged, when the layout does not
+// cover the surface (LayoutCoversSurface): after a failed layout the file
+// stays empty.
 void PrintTriangles_R2_ToFile(std::vector<PointR2>& vp, const std::vector<Triangle>& vt,
                               std::ostream& file_to_write, const int N, int endbr, int n1, int n2,
                               const std::vector<Intersection>& vi,
@@ -74,12 +107,53 @@ void PrintTriangles_R2_ToFile(std::vector<PointR2>& vp, const std::vector<Triang
 
 // ---- diagnostic and alternative writers (not on the run's road) ----
 
+// PrintPoints: "PUNKTY: \n", then "(" x "," y "," z "), " for every point on
+// one line, then a flushed line end, to standard output.
 void PrintPoints(const std::vector<PointR3>& vp);
+
+// PrintTriangles: a Mathematica scene of the surface to standard output:
+//   "l=Line[{" the first N vertices "{x,y,z}" joined by ",", then ",{" vertex
+//   0 "}" (the boundary closed) "}];\n"
+//   "g1=Graphics3D[{Thickness[0.02], Pink, l}];\n"
+//   "g2=Graphics3D[Polygon[{" every triangle "{{A},{B},{C}}" joined by ","
+//   "}]];\n"
+//   "Show[g1,g2,PlotRange->All]\n"
+// Numbers through MathText, coordinates not snapped. Only existing vertices
+// are read: N is limited to 0..vp.size(); vertex 0 goes without the comma
+// when no vertex precedes it (N = 0) and is left out for an empty vp.
 void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N);
+
+// PrintTrianglesToFile: the text of PrintTriangles, to file_to_write.
 void PrintTrianglesToFile(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                           std::ostream& file_to_write, const int N);
+
+// PrintChainToPDB: one line per residue, in chain order, with the format
+// "ATOM  %5d  CA  XXX A%4d    %5.3f%5.3f%5.3f  1.00  1.00 C\n" (id, id, x, y,
+// z of A). Nothing is written to a null handle; the caller opens and closes.
 void PrintChainToPDB(const std::vector<ChainAtom>& chain, std::FILE* file_to_write);
+
+// PrintTriangles2: "(" pa ", " pb ", " pc ")\n" for every triangle, to
+// standard output. vp is not read.
 void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt);
+
+// PrintTrianglesWithTailsToFile: a Mathematica scene of the surface (vp, a
+// private copy, snapped first), the two tails and the surface self-crossings.
+//
+// Lines, numbers through MathText:
+//   l1..l4  the boundary in four arcs with q1 = N/4, q2 = N/2, q3 = 3N/4:
+//           0..q1-1, q1-1..q2-1, q2-1..q3-1, q3-1..N-1 and vertex 0; for
+//           N below 4 an arc starting at -1 starts at 0 (N limited to
+//           0..vp.size(), as in PrintTriangles)
+//   gc1..gc4, gtr  the arcs' graphics and the surface polygons
+//   ls1, {f, g, h}, gt1  tail 1 (at least 2 residues) as an interpolated
+//           curve, chain positions unsnapped; the gt1 line has no line end
+//   ls2, {f, g, h}, gt2  tail 2 likewise
+//   lsi<T>, gsi<T>  per self-crossing, in list order: a segment from its
+//           point to that of the last later record of the same triangle
+//           (both then used up), or to the triangle's centroid; records with
+//           T outside vt or E outside 0..2 are not drawn
+//   "Show[gc1,gc2,gc3,gc4,gtr," the gt and gsi names, each with ",",
+//   "PlotRange->All]\n"
 void PrintTrianglesWithTailsToFile(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
                                    const std::vector<ChainAtom>& tail1,
                                    const std::vector<ChainAtom>& tail2,

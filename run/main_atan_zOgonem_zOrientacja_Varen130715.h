@@ -206,6 +206,53 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
                                    int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files,
                                    const std::string& cl, int num_smoothing);
 
+// ---- picture and analysis files ----
+
+// WriteToFiles: writes the files of level files (option -f) for one analysed
+// structure into the named files, each opened (created or truncated), filled
+// by its writer and closed before the next:
+//   every level  fnameBariPySvg (drawing script of the planar layout; only
+//                when vpR2 holds at least as many points as VP, otherwise
+//                "ERROR(23) in baricentre.\n" on standard output and the file
+//                is left untouched), fnameJSMOL (JSmol script); levels 1 and
+//                below stop here
+//   level 2 on   fnameMathSurf (Mathematica 3-D scene), then at level 3 and
+//                above fnameGLN1_Math, fnameGLNt_Math (linking-number
+//                notebooks), fnameGLN1_list, fnameGLNt_list (linking-number
+//                lists) and fnameGLNmatrix1 with fnameGLNmatrix2 (fragment-
+//                matrix scripts of tail 1 and tail 2, open together and
+//                filled by one writer; a tail of one residue leaves its file
+//                empty), then fnameMathBari (Mathematica planar scene),
+//                fnameTCL (VMD script), fnamePDB (alpha-carbon ATOM records)
+//
+// Inputs:
+//   allchain   the chain (the smoothed copy in the smoothed run)
+//   VP, VT     the surface; N boundary vertices, vertex endbridge the second
+//              bridge residue
+//   vpR2       the planar layout, index-aligned with VP, or empty; the two
+//              planar writers snap it in place
+//   vi1, vi1R  the combined crossing list (tail 1, then tail 2, pruned ones
+//              included) and the combined kept list
+//   vsi        surface self-crossings, handed on
+//   n1, n2     tail sizes; protein the name stem; ch the chain letter
+// Returns:
+//   0. A file that cannot be opened is skipped without a message; the other
+//   files are still written.
+// PDB line: "ATOM  %5s  CA  %s %s%4s    %8s%8s%8s  1.00  1.00 C\n" with the
+// residue number (twice), the name (XXX unless it has 3 characters), the
+// chain letter and the three coordinates, each the default text cut to 7
+// characters; a text with an exponent is replaced by 3 fixed decimals first.
+int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<PointR3>& VP,
+                 std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,
+                 const std::vector<Intersection>& vi1, const std::vector<Intersection>& vi1R,
+                 const std::vector<SelfIntersection>& vsi, int N, int endbridge, int n1, int n2,
+                 std::string protein, char ch, int files, std::string fnameBariPySvg,
+                 std::string fnameJSMOL, std::string fnameMathSurf, std::string fnameMathBari,
+                 std::string fnameTCL, std::string fnamePDB, std::string fnameGLN1_Math,
+                 std::string fnameGLNt_Math, std::string fnameGLN1_list,
+                 std::string fnameGLNt_list, std::string fnameGLNmatrix1,
+                 std::string fnameGLNmatrix2);
+
 // ---- command line and run modes ----
 
 // Every setting of the command line, with its default.

@@ -1,7 +1,8 @@
 // The analysis of one structure or frame and its report, and the smoothed
 // run that repeats the analysis on smoothed copies of the chain.
-#include "intersections_zOrient_Varen130715.h"
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "baricentre.h"
+#include "intersections_zOrient_Varen130715.h"
 #include "surface.h"
 
 #include <iostream>
@@ -96,7 +97,10 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, 
     const double change = ChooseThreshold(s.traj, s.sframe);
     MinimalizeSurface(a.VP, a.VT, static_cast<int>(a.N), s.option, change, change,
                       s.check_lenghts_edges, s.min_lenght, s.max_lenght);
-    a.orient = AddOrientation(a.VT);
+    TriangleIndex idx = BuildTriangleIndex(a.VT, a.VP.size());
+    a.orient = AddOrientation(a.VT, idx);
+    // The surface is final from here on.
+    RebuildTriangleIndex(idx, a.VT, a.VP.size());
 
     a.inters1 = IntersectLoop_forBari(a.VP, a.VT, a.tail1, a.vi1);
     a.inters2 = IntersectLoop_forBari(a.VP, a.VT, a.tail2, a.vi2);
@@ -113,14 +117,16 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, 
     }
     const int firstId = chain.front().id;
     const int lastId = chain.back().id;
+    // One set of shortest-path searches for both tails of this surface.
+    SurfacePaths paths = PrepareSurfacePaths(a.VP, a.VT, idx);
     a.d1 = DeleteCloseIntersections(a.VP, a.VT, a.vi1, s.begin, s.end, firstId, lastId,
                                     s.uMIN_AMINO_DIST, s.uMIN_AMINO_DIST_FROM_BRIDGE,
-                                    s.uMIN_AMINO_DIST_FROM_TAIL);
+                                    s.uMIN_AMINO_DIST_FROM_TAIL, paths);
     // Tail 2 is pruned from its free chain end towards the bridge, like tail 1.
     Reverse(a.vi2);
     a.d2 = DeleteCloseIntersections(a.VP, a.VT, a.vi2, s.begin, s.end, firstId, lastId,
                                     s.uMIN_AMINO_DIST, s.uMIN_AMINO_DIST_FROM_BRIDGE,
-                                    s.uMIN_AMINO_DIST_FROM_TAIL);
+                                    s.uMIN_AMINO_DIST_FROM_TAIL, paths);
     Reverse(a.vi2);
     a.vi1R = KeptCrossings(a.vi1);
     a.vi2R = KeptCrossings(a.vi2);
@@ -235,6 +241,32 @@ void EmptyLine() {
     std::cout << std::endl;
 }
 
+// Writes the picture and analysis files of an analysed loop: the crossing
+// lists of both tails joined (tail 1, then tail 2), the planar layout of the
+// surface, and the twelve names built from the stem, with suffix ("" or
+// "_smooth") before each extension.
+void WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
+                    const std::string& protein, char ch, int files, const std::string& suffix) {
+    a.vi1R.insert(a.vi1R.end(), a.vi2R.begin(), a.vi2R.end());
+    a.vi1.insert(a.vi1.end(), a.vi2.begin(), a.vi2.end());
+    const int N = static_cast<int>(a.N);
+    std::vector<PointR2> vpR2 = PrepareBaricentre(a.VT, N, static_cast<int>(a.VP.size()));
+    EvenBarricentre(vpR2, N);
+    const std::vector<SelfIntersection> vsi;
+    const int n1 = static_cast<int>(a.tail1.size());
+    const int n2 = static_cast<int>(a.tail2.size());
+    WriteToFiles(chain, a.VP, vpR2, a.VT, a.vi1, a.vi1R, vsi, N, a.endbridge, n1, n2, protein, ch,
+                 files, "F_PYsvgBari_" + protein + suffix + ".py",
+                 "surface_" + protein + suffix + ".jms", "surface_" + protein + suffix + ".m",
+                 "barycentric_" + protein + suffix + ".m", "surface_" + protein + suffix + ".tcl",
+                 protein + suffix + ".pdb", "surface_" + protein + "_GLN1" + suffix + ".nb",
+                 "surface_" + protein + "_GLNt" + suffix + ".nb",
+                 "surface_" + protein + "_GLN1" + suffix + ".txt",
+                 "surface_" + protein + "_GLNt" + suffix + ".txt",
+                 "matrixGLN_" + protein + "_t1" + suffix + ".py",
+                 "matrixGLN_" + protein + "_t2" + suffix + ".py");
+}
+
 }  // namespace
 
 int Reverse(std::vector<Intersection>& vi) {
@@ -249,8 +281,6 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
                      double min_lenght, double max_lenght, int uMIN_AMINO_DIST,
                      int uMIN_AMINO_DIST_FROM_BRIDGE, int uMIN_AMINO_DIST_FROM_TAIL,
                      int print_acids, int files, std::string& cl) {
-    (void)ch;     // handed to the picture files, which this build does not write
-    (void)files;  // picture and analysis files are not written by this build
     const double Rg = RadiusGiration(allchain);
     const AnalysisSettings s{begin,
                              end,
@@ -307,6 +337,9 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
         WriteNeighbours(a.vi1);
         WriteNeighbours(a.vi2);
     }
+    if (files > 0) {
+        WriteLoopFiles(allchain, a, protein, ch, files, "");
+    }
     return 0;
 }
 
@@ -319,8 +352,6 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
                                    const std::string& cl, int num_smoothing) {
     (void)control_dist;  // a smoothed chain is never rejected for its bridge length
     (void)print_acids;   // neighbour lists are printed for the unsmoothed run only
-    (void)ch;
-    (void)files;
     // The bridge length is not tested on a smoothed chain.
     const AnalysisSettings s{begin,
                              end,
@@ -338,11 +369,12 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
     int k = (num_smoothing >= 1 && num_smoothing <= 100) ? num_smoothing : 16;
     std::string newcl = "OwsiANKA";  // equals no classification
     LoopAnalysis a;
+    std::vector<ChainAtom> allchainCopy;
     while (newcl != cl) {
         if (k == 1) {
             return 0;
         }
-        std::vector<ChainAtom> allchainCopy = allchain;
+        allchainCopy = allchain;
         SmoothChain(allchainCopy, k);
         a = LoopAnalysis{};
         if (AnalyseLoop(allchainCopy, s, a) < 0) {
@@ -374,5 +406,8 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
     if (traj == 0) {
         EmptyLine();
     }
+    // The matching attempt's files are written whatever the level: at 0 or
+    // below the level-1 files. The stem inside the files stays the plain one.
+    WriteLoopFiles(allchainCopy, a, protein, ch, files, "_smooth");
     return 2 * k;
 }

@@ -11,10 +11,13 @@ namespace {
 // The integer that a stream extraction reads from the start of a word: 12.7
 // gives 12, a word without leading digits 0, a number beyond the range of int
 // the nearest bound (the extractor's own rule).
-int LeadingInt(const std::string& word) {
-    std::istringstream in(word);
+// parse is a stream kept by the caller for many words, so that no stream is
+// built per word.
+int LeadingInt(std::istringstream& parse, const std::string& word) {
+    parse.clear();
+    parse.str(word);
     int v = 0;
-    in >> v;
+    parse >> v;
     return v;
 }
 
@@ -96,6 +99,7 @@ std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<Chai
     chain.clear();
     end = false;
     bool first_record = true;
+    std::istringstream parse;
     while (true) {
         std::string word;
         file_to_read >> word;
@@ -120,7 +124,7 @@ std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<Chai
         // after the failed one stay 0); the failed stream then ends the frame
         // and the trajectory at the next word.
         ChainAtom atom;
-        atom.id = LeadingInt(word);
+        atom.id = LeadingInt(parse, word);
         file_to_read >> atom.A.x >> atom.A.y >> atom.A.z;
         chain.push_back(atom);
     }

@@ -20,10 +20,11 @@ struct PropagationFrame {
 // The triangle across edge {a, b} from triangle t: of the first two triangles
 // reported on the edge, the one that is not t; -1 when the edge is held by
 // fewer than two.
-int NeighbourAcross(const std::vector<Triangle>& vt, int t, int a, int b) {
+int NeighbourAcross(const std::vector<Triangle>& vt, const TriangleIndex& idx, int t, int a,
+                    int b) {
     int t1 = -1;
     int t2 = -1;
-    if (FindTrianglesWithTheEdge(vt, a, b, t1, t2) < 2) {
+    if (FindTrianglesWithTheEdge(vt, idx, a, b, t1, t2) < 2) {
         return -1;
     }
     return (t1 == t) ? t2 : t1;
@@ -31,7 +32,7 @@ int NeighbourAcross(const std::vector<Triangle>& vt, int t, int a, int b) {
 
 // Reads triangle t's edges and finds all three neighbours before anything
 // below t is changed.
-PropagationFrame EnterTriangle(const std::vector<Triangle>& vt, int t) {
+PropagationFrame EnterTriangle(const std::vector<Triangle>& vt, const TriangleIndex& idx, int t) {
     PropagationFrame f;
     f.t = t;
     const Triangle T = vt[t];
@@ -40,7 +41,7 @@ PropagationFrame EnterTriangle(const std::vector<Triangle>& vt, int t) {
     for (int e = 0; e < 3; ++e) {
         f.a[e] = a[e];
         f.b[e] = b[e];
-        f.neighbour[e] = NeighbourAcross(vt, t, a[e], b[e]);
+        f.neighbour[e] = NeighbourAcross(vt, idx, t, a[e], b[e]);
     }
     return f;
 }
@@ -52,10 +53,15 @@ bool OutOfRange(const std::vector<Triangle>& vt, int t, const std::vector<bool>&
 }  // namespace
 
 int AddOrientation(std::vector<Triangle>& vt) {
+    const TriangleIndex idx = BuildTriangleIndex(vt, 0);
+    return AddOrientation(vt, idx);
+}
+
+int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx) {
     std::vector<bool> done(vt.size(), false);
     int start = -1;
     int unused = -1;
-    if (FindTrianglesWithTheEdge(vt, 0, 1, start, unused) == 0) {
+    if (FindTrianglesWithTheEdge(vt, idx, 0, 1, start, unused) == 0) {
         std::cout << "WARNING(23): BULLSHEET. Niemozliwy problem w AddOrientation() - nie ma "
                      "trojkata z wierzcholkami o indeksach 0,1 czyli z 1. aminokwasem z mostka "
                      "oraz kolejnym punktem na petli.\n\n";
@@ -72,10 +78,16 @@ int AddOrientation(std::vector<Triangle>& vt) {
     T.pa = 0;
     T.pb = 1;
     done[start] = true;
-    return PropageOrientation(vt, start, done);
+    return PropageOrientation(vt, start, done, idx);
 }
 
 int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done) {
+    const TriangleIndex idx = BuildTriangleIndex(vt, 0);
+    return PropageOrientation(vt, t, done, idx);
+}
+
+int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
+                       const TriangleIndex& idx) {
     if (OutOfRange(vt, t, done)) {
         std::cout << "ERROR(23): in PropageOrientation! \n";
         return -1;
@@ -84,7 +96,7 @@ int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done
     // being handled, the frames below it the triangles it was reached from.
     // Depth reaches the triangle count on long strips.
     std::vector<PropagationFrame> stack;
-    stack.push_back(EnterTriangle(vt, t));
+    stack.push_back(EnterTriangle(vt, idx, t));
     while (!stack.empty()) {
         PropagationFrame& f = stack.back();
         if (f.next == 3) {
@@ -106,7 +118,7 @@ int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done
         // u comes from an edge query on vt, so it is a valid index.
         vt[u] = required;
         done[u] = true;
-        stack.push_back(EnterTriangle(vt, u));  // f is not used after this
+        stack.push_back(EnterTriangle(vt, idx, u));  // f is not used after this
     }
     return 1;
 }

@@ -4,14 +4,6 @@
 
 #include <iostream>
 
-namespace {
-
-// Beyond this many rings the construction uses one ring.
-constexpr unsigned int MAX_RINGS = 2;
-
-// Appends ring s (1 <= s <= m) with its triangles towards the previous ring
-// (the boundary for s = 1). Every ring point lies at the fraction s/(m+1) of
-// the way from its boundary point to M.
 void AppendRing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int m, int s,
                 PointR3 M) {
     const int off = (s - 1) * n;
@@ -29,6 +21,11 @@ void AppendRing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int 
         vt.push_back(Triangle{off + j, off + n + j, off + n + j1});
     }
 }
+
+namespace {
+
+// Beyond this many rings the construction uses one ring.
+constexpr unsigned int MAX_RINGS = 2;
 
 // Cuts the innermost ring (first vertex r) into ile arcs, appends one middle
 // point per arc halfway between the arc's centroid and the centre c, the

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -135,6 +136,101 @@ TEST(Intersection, PointFollowsTheAdjugateSolveBitForBit) {
             ASSERT_EQ(P[k], (lb[k] - la[k]) * t + la[k]) << "segment " << n << ", coordinate " << k;
         }
     }
+}
+
+// The crossing test as first written: t, u and v all solved before the
+// tests. The production test solves u and v only while a crossing is still
+// possible and must give the same code and point.
+int FullSolveIntersection(const double tri[3][3], const double la[3], const double lb[3],
+                          double P[3]) {
+    double mat[3][3];
+    for (int k = 0; k < 3; ++k) {
+        mat[k][0] = la[k] - lb[k];
+        mat[k][1] = tri[1][k] - tri[0][k];
+        mat[k][2] = tri[2][k] - tri[0][k];
+    }
+    const double det = Determinant(mat[0], mat[1], mat[2]);
+    if (det == 0.0) {
+        return 0;
+    }
+    const double r[3] = {la[0] - tri[0][0], la[1] - tri[0][1], la[2] - tri[0][2]};
+    double x[3];
+    for (int j = 0; j < 3; ++j) {
+        const int j1 = (j + 1) % 3;
+        const int j2 = (j + 2) % 3;
+        double q[3];
+        for (int i = 0; i < 3; ++i) {
+            const int i1 = (i + 1) % 3;
+            const int i2 = (i + 2) % 3;
+            q[i] = (mat[i1][j1] * mat[i2][j2] - mat[i1][j2] * mat[i2][j1]) / det;
+        }
+        x[j] = (q[0] * r[0] + q[1] * r[1]) + q[2] * r[2];
+    }
+    const double t = x[0];
+    const double u = x[1];
+    const double v = x[2];
+    for (int k = 0; k < 3; ++k) {
+        P[k] = (lb[k] - la[k]) * t + la[k];
+    }
+    if (CompareGt(t, 0.0) && CompareGt(1.0, t) && CompareGt(u, 0.0) && CompareGt(1.0, u) &&
+        CompareGt(v, 0.0) && CompareGt(1.0, v) && CompareGt(1.0, u + v)) {
+        return 1;
+    }
+    const bool t_in = CompareGeq(t, 0.0) && CompareGeq(1.0, t);
+    if (CompareEq(u, 0.0) && CompareGeq(v, 0.0) && CompareGeq(1.0, v) && t_in) {
+        return 2;
+    }
+    if (CompareEq(v, 0.0) && CompareGeq(u, 0.0) && CompareGeq(1.0, u) && t_in) {
+        return 2;
+    }
+    if (CompareEq(u + v, 1.0) && CompareGeq(u, 0.0) && CompareGeq(1.0, u) && CompareGeq(v, 0.0) &&
+        CompareGeq(1.0, v) && t_in) {
+        return 2;
+    }
+    const bool in_triangle = CompareGeq(u, 0.0) && CompareGeq(v, 0.0) && CompareGeq(1.0, u + v);
+    return ((CompareEq(t, 0.0) && in_triangle) || (CompareEq(t, 1.0) && in_triangle)) ? 2 : 0;
+}
+
+// Random segments, many of them on a grid of quarters, so that they meet
+// triangle edges, vertices and the plane at the segment ends exactly, and a
+// few with NaN coordinates.
+TEST(Intersection, SameCodesAndPointsAsTheFullSolve) {
+    unsigned long long state = 777;
+    int codes[3] = {0, 0, 0};
+    for (int n = 0; n < 20000; ++n) {
+        double tri[3][3];
+        double la[3];
+        double lb[3];
+        const bool grid = n % 2 == 0;
+        auto next = [&]() {
+            const double x = NextCoordinate(state);
+            return grid ? std::round(x * 2) / 4 : x;
+        };
+        for (auto& row : tri) {
+            for (double& x : row) {
+                x = next();
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            la[k] = next();
+            lb[k] = next();
+        }
+        if (n % 997 == 0) {
+            la[n % 3] = kNaN;
+        }
+        double P[3] = {kUntouched, kUntouched, kUntouched};
+        double Q[3] = {kUntouched, kUntouched, kUntouched};
+        const int code = intersection(tri, la, lb, P);
+        ASSERT_EQ(code, FullSolveIntersection(tri, la, lb, Q)) << "segment " << n;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(P[k] == Q[k] || (std::isnan(P[k]) && std::isnan(Q[k])))
+                << "segment " << n << ", coordinate " << k;
+        }
+        ++codes[code];
+    }
+    // the cases reach every outcome
+    EXPECT_GT(codes[1], 100);
+    EXPECT_GT(codes[2], 20);
 }
 
 struct DirCase {
@@ -392,6 +488,145 @@ Intersection At(int T, int B, double x) {
     e.B = B;
     e.P = {x, 0, 0};
     return e;
+}
+
+// The crossing loop as first written: the full test for every bond and
+// every triangle. The loop that settles clearly missed planes first must give
+// the same records in the same order.
+int AllPairsIntersectLoop(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                          const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi) {
+    if (tail.size() < 2) {
+        return 0;
+    }
+    const std::size_t last = tail.size() - 2;
+    int total = 0;
+    for (std::size_t j = 0; j <= last; ++j) {
+        const double b1[3] = {tail[j].A.x, tail[j].A.y, tail[j].A.z};
+        const double b2[3] = {tail[j + 1].A.x, tail[j + 1].A.y, tail[j + 1].A.z};
+        std::vector<Intersection> vib;
+        for (std::size_t i = 0; i < vt.size(); ++i) {
+            const PointR3 corners[3] = {vp[vt[i].pa], vp[vt[i].pb], vp[vt[i].pc]};
+            double rows[3][3];
+            bool atFirst = false;
+            bool atLast = false;
+            for (int k = 0; k < 3; ++k) {
+                rows[k][0] = corners[k].x;
+                rows[k][1] = corners[k].y;
+                rows[k][2] = corners[k].z;
+                atFirst = atFirst || PointsR3Eq(corners[k], tail[0].A);
+                atLast = atLast || PointsR3Eq(corners[k], tail.back().A);
+            }
+            double point[3] = {0.0, 0.0, 0.0};
+            int code = intersection(rows, b1, b2, point);
+            if (j == 0 && atFirst) {
+                code = 0;
+            }
+            if (j == last && atLast) {
+                continue;
+            }
+            const PointR3 p{point[0], point[1], point[2]};
+            const auto holds = [&p](const std::vector<Intersection>& v) {
+                for (const Intersection& e : v) {
+                    if (PointsR3Eq(e.P, p)) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            if (code == 2) {
+                if (holds(vib) || holds(vi)) {
+                    continue;
+                }
+            } else if (code != 1) {
+                continue;
+            }
+            Intersection rec;
+            rec.T = static_cast<int>(i);
+            rec.B = tail[j].id;
+            rec.ac1 = tail[j].ac;
+            rec.ac2 = tail[j + 1].ac;
+            rec.dir = DirectionOfIntersection(rows, b1, b2);
+            rec.P = p;
+            vib.push_back(rec);
+            ++total;
+        }
+        if (vib.size() > 1) {
+            OrderIntersections(vib, b2[0] - b1[0] > 0.0);
+        }
+        vi.insert(vi.end(), vib.begin(), vib.end());
+    }
+    return total;
+}
+
+// Surfaces and tails built to sit on the tolerances: grid points in quarters
+// (bonds ending on planes, running in planes, through edges and vertices),
+// flat surfaces with tails lying in their plane, parallel bonds, tiny and
+// huge coordinates, and random ones.
+TEST(IntersectLoopForBari, SameRecordsAsTheFullTestOfEveryPair) {
+    unsigned long long state = 4242;
+    int crossings = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int kind = round % 5;
+        const double scale = kind == 3 ? 1e-4 : (kind == 4 ? 1e5 : 1.0);
+        auto next = [&]() {
+            const double x = NextCoordinate(state);
+            return (kind == 0 || kind == 1 ? std::round(x * 2) / 4 : x) * scale;
+        };
+        std::vector<PointR3> vp;
+        for (int k = 0; k < 12; ++k) {
+            // kind 1: every vertex and every atom in the plane z = 0
+            vp.push_back(PointR3{next(), next(), kind == 1 ? 0.0 : next()});
+        }
+        std::vector<Triangle> vt;
+        for (int k = 0; k < 14; ++k) {
+            vt.push_back(Triangle{(k * 5) % 12, (k * 7 + 1) % 12, (k * 3 + 2) % 12});
+        }
+        std::vector<ChainAtom> tail;
+        for (int k = 0; k < 10; ++k) {
+            ChainAtom a;
+            a.id = 100 + k;
+            a.ac = "GLY";
+            a.A = PointR3{next(), next(), kind == 1 ? 0.0 : next()};
+            if (k == 4) {
+                a.A = vp[static_cast<std::size_t>(round % 12)];  // an atom on a vertex
+            }
+            if (k == 6) {
+                // parallel to the bond before
+                a.A = PointR3{tail[5].A.x + (tail[5].A.x - tail[4].A.x),
+                              tail[5].A.y + (tail[5].A.y - tail[4].A.y),
+                              tail[5].A.z + (tail[5].A.z - tail[4].A.z)};
+            }
+            tail.push_back(a);
+        }
+        tail.front().A = vp[0];
+        // Bonds that end or start a millionth of their length off the plane
+        // of a triangle, inside it: t within EPS beyond 0 or 1 touches.
+        const Triangle& T = vt[static_cast<std::size_t>(round % 14)];
+        const PointR3 X{0.4 * vp[T.pa].x + 0.3 * vp[T.pb].x + 0.3 * vp[T.pc].x,
+                        0.4 * vp[T.pa].y + 0.3 * vp[T.pb].y + 0.3 * vp[T.pc].y,
+                        0.4 * vp[T.pa].z + 0.3 * vp[T.pb].z + 0.3 * vp[T.pc].z};
+        const PointR3 d{next() + 0.1 * scale, next(), 2.0 * scale};
+        const double off[4] = {1.0, 1e-6, -1.0, -1e-6};
+        for (int k = 0; k < 4; ++k) {
+            tail[static_cast<std::size_t>(5 + k)].A =
+                PointR3{X.x + off[k] * d.x, X.y + off[k] * d.y, X.z + off[k] * d.z};
+        }
+        // an earlier record at a vertex: touching contacts there count once
+        std::vector<Intersection> fast(1);
+        fast.front().P = vp[1];
+        std::vector<Intersection> full = fast;
+        const int n = IntersectLoop_forBari(vp, vt, tail, fast);
+        ASSERT_EQ(n, AllPairsIntersectLoop(vp, vt, tail, full)) << "round " << round;
+        ASSERT_EQ(fast.size(), full.size()) << "round " << round;
+        for (std::size_t k = 0; k < fast.size(); ++k) {
+            EXPECT_EQ(fast[k].T, full[k].T);
+            EXPECT_EQ(fast[k].B, full[k].B);
+            EXPECT_EQ(fast[k].dir, full[k].dir);
+            EXPECT_EQ(std::memcmp(&fast[k].P, &full[k].P, sizeof(PointR3)), 0);
+        }
+        crossings += n;
+    }
+    EXPECT_GT(crossings, 200);
 }
 
 TEST(OrderIntersections, StableAscendingThenReversed) {

@@ -1,0 +1,56 @@
+// The two linking-number notebooks: the Mathematica surface scene with the
+// chain coloured by linking number instead of along a rainbow.
+#include "GLN.h"
+#include "pictures.h"
+
+#include <utility>
+
+void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi) {
+    PrintTrianglesMath_GLN1(std::move(vp), vt, ac, file_to_write, N, endbr, n1, n2, vi, vsi,
+                            GlnValuesOf(ac, n1, n2));
+}
+
+void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi, const GlnValues& g) {
+    (void)N, (void)n1, (void)n2, (void)vsi;
+    // The scale needs the extremes of both tails before the first colour.
+    const double M = GlnScaleOf(g.tails);
+    std::vector<ColourRGB> colours;
+    for (std::size_t i = 0; i < g.layout.segments; ++i) {
+        colours.push_back(GlnPerSegmentColourAt(g.tails, g.layout, M, i));
+    }
+    WriteMathSurfaceScene(std::move(vp), vt, ac, file_to_write, endbr, vi, colours);
+}
+
+void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi) {
+    (void)N, (void)vsi;
+    const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
+    const std::vector<PointR3> loop = GlnLoopPolyline(ac, layout);
+    double running = 0.0;
+    std::vector<ColourRGB> colours;
+    for (std::size_t i = 0; i < layout.segments; ++i) {
+        colours.push_back(GlnCumulativeAdvance(ac, layout, loop, i, running));
+    }
+    WriteMathSurfaceScene(std::move(vp), vt, ac, file_to_write, endbr, vi, colours);
+}
+
+void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
+                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                             const std::vector<SelfIntersection>& vsi, const GlnValues& g) {
+    (void)N, (void)n1, (void)n2, (void)vsi;
+    double running = 0.0;
+    std::vector<ColourRGB> colours;
+    for (std::size_t i = 0; i < g.layout.segments; ++i) {
+        colours.push_back(GlnCumulativeColourAt(g, i, running));
+    }
+    WriteMathSurfaceScene(std::move(vp), vt, ac, file_to_write, endbr, vi, colours);
+}

@@ -1,0 +1,276 @@
+// Scripts for molecular viewers: the JSmol script and the three VMD Tcl
+// scripts (rainbow, red-white-blue and RGB). They draw the surface, the
+// bridge and the pierced triangles; vertex coordinates are written as they
+// are, without snapping.
+#include "pictures.h"
+
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// A point as "x y z", default number format.
+void WritePoint(std::ostream& f, const PointR3& p) {
+    WriteDefaultNumber(f, p.x);
+    f << " ";
+    WriteDefaultNumber(f, p.y);
+    f << " ";
+    WriteDefaultNumber(f, p.z);
+}
+
+// The three corners of a triangle as "{A} {B} {C}", from the texts of the
+// vertices (PointTexts with a blank: the form of WritePoint).
+void WriteCorners(std::ostream& f, const std::vector<std::string>& corner, const Triangle& t) {
+    f << "{" << corner[t.pa] << "} {" << corner[t.pb] << "} {" << corner[t.pc] << "}";
+}
+
+// Radii of the bridge spheres and cylinder: bigger surfaces get thicker
+// bridges, so that they stay visible at the zoom that shows the surface.
+struct BridgeRadii {
+    double srad;
+    double crad;
+};
+
+BridgeRadii RadiiFor(std::size_t vertices) {
+    if (vertices > 99) {
+        return {1.0, 0.5};
+    }
+    if (vertices > 74) {
+        return {0.8, 0.4};
+    }
+    if (vertices > 39) {
+        return {0.6, 0.3};
+    }
+    return {0.46, 0.23};
+}
+
+// Calls draw(i, x) for every pruned crossing of vi in list order, then for
+// every kept one, i being the crossing's place in vi: pruned triangles are
+// drawn first, so the coloured kept ones end up on top.
+template <typename Draw>
+void PrunedThenKept(const std::vector<Intersection>& vi, Draw draw) {
+    for (std::size_t i = 0; i < vi.size(); ++i) {
+        if (vi[i].reduced != 0) {
+            draw(i, vi[i]);
+        }
+    }
+    for (std::size_t i = 0; i < vi.size(); ++i) {
+        if (vi[i].reduced == 0) {
+            draw(i, vi[i]);
+        }
+    }
+}
+
+// The chain letter as a Tcl word: anything but an ASCII letter or digit is
+// escaped, so that characters such as $, [, ; or a blank reach VMD's
+// selection as themselves instead of being interpreted by Tcl.
+std::string TclChain(char chain) {
+    const unsigned char c = static_cast<unsigned char>(chain);
+    const bool plain = c < 128 && std::isalnum(c) != 0;
+    return plain ? std::string(1, chain) : std::string("\\") + chain;
+}
+
+// "draw triangle {A} {B} {C} \n".
+void VmdTriangle(std::ostream& f, const std::vector<std::string>& corner, const Triangle& t) {
+    f << "draw triangle ";
+    WriteCorners(f, corner, t);
+    f << " \n";
+}
+
+// The head of the RWB and RGB scripts: a tube and an alpha-carbon sphere
+// representation of the whole chain, coloured by atom index.
+void NamedColourHead(std::ostream& f, const std::string& chain) {
+    f << "mol modstyle 0 0 Tube 0.3 40.0\n";
+    f << "mol modselect 0 0 chain " << chain << " \n";
+    f << "mol modcolor 0 0 Index\n";
+    f << "mol addrep 0\n";
+    f << "mol modstyle 1 0 VDW 0.2 40.0\n";
+    f << "mol modselect 1 0 chain " << chain << " and name CA\n";
+    f << "mol modcolor 1 0 Index\n";
+}
+
+// How a script names the colours of the pierced triangles.
+struct CrossingColourWords {
+    const char* pruned;
+    const char* plus;   // kept, dir 1
+    const char* minus;  // kept, dir -1
+    const char* zero;   // kept, dir 0
+};
+
+// Pruned crossings are gray whatever their direction; kept ones are coloured
+// by direction.
+const char* ColourOf(const Intersection& x, const CrossingColourWords& words) {
+    if (x.reduced != 0) {
+        return words.pruned;
+    }
+    if (x.dir == 1) {
+        return words.plus;
+    }
+    return x.dir == -1 ? words.minus : words.zero;
+}
+
+// The part every VMD script shares after its own head: the surface
+// triangles, the bridge in bridgeColour (a cylinder and a sphere at each
+// bridge residue), then the pierced triangles, pruned before kept.
+void VmdSurfaceBridgeCrossings(std::ostream& f, const std::vector<PointR3>& vp,
+                               const std::vector<Triangle>& vt, int endbr,
+                               const std::vector<Intersection>& vi, const BridgeRadii& r,
+                               const char* bridgeColour, const CrossingColourWords& colours) {
+    const std::vector<std::string> corner = PointTexts(vp, " ", false);
+    for (const Triangle& t : vt) {
+        VmdTriangle(f, corner, t);
+    }
+    f << "draw material Opaque\n";
+    f << "draw color " << bridgeColour << "\n";
+    f << "draw cylinder {";
+    WritePoint(f, vp[0]);
+    f << "} {";
+    WritePoint(f, vp[endbr]);
+    f << "} radius " << r.crad << " filled yes resolution 100\n";
+    for (const PointR3& end : {vp[0], vp[endbr]}) {
+        f << "draw sphere {";
+        WritePoint(f, end);
+        f << "} radius " << r.srad << " resolution 100\n";
+    }
+    PrunedThenKept(vi, [&](std::size_t, const Intersection& x) {
+        f << "draw color " << ColourOf(x, colours) << "\n";
+        VmdTriangle(f, corner, vt[x.T]);
+    });
+}
+
+// The RWB and RGB scripts after their heads: a pale surface, the bridge in
+// orange and the pierced triangles in named colours.
+void NamedColourBody(std::ostream& f, const std::vector<PointR3>& vp,
+                     const std::vector<Triangle>& vt, int endbr,
+                     const std::vector<Intersection>& vi, const BridgeRadii& r) {
+    f << "light 2 on\n";
+    f << "draw material AOChalky\n";
+    f << "color change rgb 4 0.97 0.93 0.7\n";
+    f << "draw color 4\n\n";
+    VmdSurfaceBridgeCrossings(f, vp, vt, endbr, vi, r, "orange",
+                              {"gray", "blue", "green", "yellow"});
+}
+
+}  // namespace
+
+std::int64_t ResidueColourId(std::int64_t i, std::int64_t span) {
+    return span == 0 ? 0 : (29 * i) / span;
+}
+
+void PrintTrianglesJSMOL(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                         const int N, const int endbr, const std::vector<Intersection>& vi,
+                         std::ostream& file_to_write) {
+    (void)N;
+    std::ostream& f = file_to_write;
+    const std::vector<std::string> corner = PointTexts(vp, " ", false);
+    const auto polygon = [&](std::size_t index, const Triangle& t) {
+        f << "draw polygon" << index << " [";
+        WriteCorners(f, corner, t);
+        f << "]; \n";
+    };
+    for (std::size_t i = 0; i < vt.size(); ++i) {
+        polygon(i, vt[i]);
+    }
+    // The last triangle once more under the next index; an empty surface has
+    // no last triangle, and then no line is repeated.
+    if (!vt.empty()) {
+        polygon(vt.size(), vt.back());
+    }
+    f << "color $polygon* [xDDDDDD];\n";
+
+    const BridgeRadii r = RadiiFor(vp.size());
+    f << "draw cylinder {";
+    WritePoint(f, vp[0]);
+    f << "} {";
+    WritePoint(f, vp[endbr]);
+    f << "} radius " << r.crad << ";\n";
+    f << "draw color orange;\n";
+    f << "isosurface i1 center {";
+    WritePoint(f, vp[0]);
+    f << "} color orange sphere " << r.srad << ";\n";
+    f << "isosurface i2 center {";
+    WritePoint(f, vp[endbr]);
+    f << "} color orange sphere " << r.srad << ";\n";
+
+    PrunedThenKept(vi, [&](std::size_t i, const Intersection& x) {
+        f << "draw polygon_int" << i << " [";
+        WriteCorners(f, corner, vt[x.T]);
+        f << "]; \n";
+        f << "color $polygon_int" << i << " " << ColourOf(x, {"gray", "blue", "green", "yellow"})
+          << "; \n";
+    });
+}
+
+void PrintTrianglesTCL_Rainbow(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                               const int N, const int endbr, int idbeg, int idend,
+                               const std::vector<Intersection>& vi, char chain,
+                               std::ostream& file_to_write) {
+    (void)N;
+    std::ostream& f = file_to_write;
+
+    // Colour table: 30 rainbow entries, seven per band; 28 and 29 lie past
+    // the last band and repeat entry 27.
+    const int palete = 30;
+    const int interval = 7;
+    ColourRGB colour;
+    for (int i = 0; i < palete; ++i) {
+        RainbowRamp(i, interval, colour);
+        f << "color change rgb " << i << " " << colour.r << " " << colour.g << " " << colour.b
+          << "\n";
+    }
+    f << "color change rgb 30 0.97 0.93 0.7\n";
+    f << "color change rgb 31 0.6 0.6 0.6\n";
+    f << "color change rgb 32 0 0 0\n";
+    f << "color Display Background orange3\n";
+
+    // One tube and one alpha-carbon sphere per residue number from the first
+    // to the last, gaps included, coloured from 0 to 29 along the chain. The
+    // span and the representation numbers are 64-bit: residue numbers may lie
+    // far apart.
+    const std::string ch = TclChain(chain);
+    const std::int64_t span = static_cast<std::int64_t>(idend) - idbeg;
+    for (std::int64_t i = 0; i <= span; ++i) {
+        const std::int64_t id = idbeg + i;
+        const std::int64_t c = ResidueColourId(i, span);
+        const std::int64_t tube = 2 * i;
+        const std::int64_t sphere = 2 * i + 1;
+        f << "mol modstyle " << tube << " 0 Tube 0.3 40.0\n";
+        f << "mol modselect " << tube << " 0 chain " << ch << " and resid " << id << "\n";
+        f << "mol modcolor  " << tube << " 0 ColorID " << c << "\n";
+        f << "mol addrep 0\n";
+        f << "mol modstyle " << sphere << " 0 VDW 0.3 40.0\n";
+        f << "mol modselect " << sphere << " 0 chain " << ch << " and name CA and resid " << id
+          << "\n";
+        f << "mol modcolor " << sphere << " 0 ColorID " << c << "\n";
+        if (i != span) {
+            f << "mol addrep 0\n";
+        }
+    }
+
+    f << "\nlight 2 on\n";
+    f << "draw material AOChalky\n";
+    f << "draw color 30\n\n";
+    // Pierced triangles: pruned in colour 31 (gray), kept by direction in the
+    // table's blue (29), green (14) and yellow (7).
+    VmdSurfaceBridgeCrossings(f, vp, vt, endbr, vi, RadiiFor(vp.size()), "3",
+                              {"31", "29", "14", "7"});
+}
+
+void PrintTrianglesTCL_RWB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write) {
+    (void)N;
+    NamedColourHead(file_to_write, TclChain(chain));
+    NamedColourBody(file_to_write, vp, vt, endbr, vi, BridgeRadii{1.0, 0.5});
+}
+
+void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write) {
+    (void)N;
+    NamedColourHead(file_to_write, TclChain(chain));
+    file_to_write << "color scale method RGB\n";
+    file_to_write << "color scale min 0.240000\n";
+    NamedColourBody(file_to_write, vp, vt, endbr, vi, RadiiFor(vp.size()));
+}

@@ -1,0 +1,20 @@
+l0=Line[{{1,0},{0,1}}];
+gl0=Graphics[{Thickness[0.01], RGBColor[0.333333,1,0], l0}];
+l1=Line[{{0,1},{-1,0}}];
+gl1=Graphics[{Thickness[0.01], RGBColor[0,1,0], l1}];
+lm=Line[{{1,0},{-1,0}}];
+gm=Graphics[{Thickness[0.02], Orange, lm}];
+gm1=Graphics[{PointSize[0.05], Orange, Point[{1,0}]}];
+gm2=Graphics[{PointSize[0.05], Orange, Point[{-1,0}]}];
+gtr=Graphics[{Opacity[.8], EdgeForm[{Thickness[0.0015]}], RGBColor[.6, .6, .6],Polygon[{{{1,0},{0,1},{2.5*^-05,0}},{{0,1},{-1,0},{2.5*^-05,0}},{{-1,0},{0,-1},{2.5*^-05,0}},{{0,-1},{1,0},{2.5*^-05,0}}}]}];
+gtr0=Graphics[{Opacity[.8], EdgeForm[{Thickness[0.002]}],Blue, Polygon[{{1,0},{0,1},{2.5*^-05,0}}]}];
+glab0=Graphics[Text[12,{0.333342,0.333333}]];
+gtr1=Graphics[{Opacity[.8], EdgeForm[{Thickness[0.002]}],Green,Polygon[{{-1,0},{0,-1},{2.5*^-05,0}}]}];
+glab1=Graphics[Text[30,{-0.333325,-0.333333}]];
+gtr2=Graphics[{Opacity[.8], EdgeForm[{Thickness[0.002]}],Yellow,Polygon[{{0,1},{-1,0},{2.5*^-05,0}}]}];
+glab2=Graphics[Text[7,{-0.333325,0.333333}]];
+lsi3=Line[{{0.5,-0.5},{0.500012,0}}];
+gsi3=Graphics[{Thickness[0.005], RGBColor[.9,.9,.9], lsi3}];
+lsi1=Line[{{1.875*^-05,0.25},{-0.333325,0.333333}}];
+gsi1=Graphics[{Thickness[0.005], RGBColor[.9,.9,.9], lsi1}];
+Show[gtr,gl0,gl1,gm, gm1, gm2, gtr0,glab0,gtr1,glab1,gtr2,glab2,gsi3,gsi1,PlotRange->All]

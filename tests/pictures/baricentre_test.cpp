@@ -1,0 +1,260 @@
+// Tests of the planar layout: polygon, linear systems, elimination, back
+// substitution, the whole layout and the tanh pull.
+#include "baricentre.h"
+#include "baricentre_steps.h"
+#include "planar_fixtures.h"
+
+#include <cmath>
+#include <utility>
+#include <gtest/gtest.h>
+
+namespace {
+
+void ExpectPoint(PointR2 p, double x, double y) {
+    EXPECT_EQ(p.x, x);
+    EXPECT_EQ(p.y, y);
+}
+
+TEST(CreateNPolygon, CornersCounterClockwiseFromTheXAxis) {
+    const std::vector<PointR2> p = CreateNPolygon(4, 2.0);
+    ASSERT_EQ(p.size(), 4u);
+    ExpectPoint(p[0], 2.0, 0.0);
+    EXPECT_NEAR(p[1].x, 0.0, 1e-15);  // cos(pi/2) is not exactly 0 in doubles
+    EXPECT_EQ(p[1].y, 2.0);
+    EXPECT_EQ(p[2].x, -2.0);
+    EXPECT_TRUE(CreateNPolygon(0, 1.0).empty());
+    EXPECT_TRUE(CreateNPolygon(-3, 1.0).empty());
+
+    const std::vector<PointR2> e = CreateNPolygon2(4, 3.0, 1.0);
+    ASSERT_EQ(e.size(), 4u);
+    ExpectPoint(e[0], 3.0, 0.0);
+    EXPECT_EQ(e[1].y, 1.0);
+    EXPECT_EQ(e[2].x, -3.0);
+}
+
+// Square boundary (N = 4, R = 1) and two interior vertices 4 and 5, each
+// joined to three corners and to the other:
+//   4: neighbours 0, 1, 2, 5   ->  4 u4 - u5 = U0 + U1 + U2
+//   5: neighbours 2, 3, 0, 4   ->  4 u5 - u4 = U2 + U3 + U0
+// Corners (1,0), (0,1), (-1,0), (0,-1): x gives u4 = u5 = 0; y gives
+// 4a - b = 1, 4b - a = -1, so a = 0.2, b = -0.2.
+const std::vector<Triangle> kTwoInterior = {{0, 1, 4}, {1, 2, 4}, {2, 5, 4},
+                                            {2, 3, 5}, {3, 0, 5}, {0, 4, 5}};
+
+TEST(CreateMatrixesK, OneRowPerInteriorVertexAppended) {
+    GaussMatrix M = {{9.0, 9.0, 9.0}};  // not cleared
+    EXPECT_EQ(CreateMatrixesK(M, kTwoInterior, {0.0, 1.0, 0.0, -1.0}, 4, 6), 0);
+    ASSERT_EQ(M.size(), 3u);
+    EXPECT_EQ(M[1], (std::vector<double>{4.0, -1.0, 1.0}));
+    EXPECT_EQ(M[2], (std::vector<double>{-1.0, 4.0, -1.0}));
+
+    // Vertex 6 is in no triangle: it is pinned to the origin.
+    GaussMatrix L;
+    CreateMatrixesK(L, kTwoInterior, {0.0, 1.0, 0.0, -1.0}, 4, 7);
+    ASSERT_EQ(L.size(), 3u);
+    EXPECT_EQ(L[2], (std::vector<double>{0.0, 0.0, 1.0, 0.0}));
+
+    GaussMatrix none;
+    CreateMatrixesK(none, kTwoInterior, {}, 6, 6);
+    EXPECT_TRUE(none.empty());
+}
+
+// The rows as first written: every coefficient and every boundary term
+// decided by its own scan of the triangle list. The indexed rows must equal
+// them to the last bit.
+GaussMatrix ScannedRows(const std::vector<Triangle>& vt, const std::vector<double>& res, int N,
+                        int m) {
+    GaussMatrix M;
+    const auto edge = [&vt](int a, int b) {
+        int t1 = 0;
+        int t2 = 0;
+        return FindTrianglesWithTheEdge(vt, a, b, t1, t2) > 0;
+    };
+    for (int i = N; i < m; ++i) {
+        std::vector<double> row(static_cast<std::size_t>(m - N) + 1, 0.0);
+        const std::vector<int> nb = FindNeighbours(vt, i);
+        if (nb.empty()) {
+            row[static_cast<std::size_t>(i - N)] = 1.0;
+            M.push_back(row);
+            continue;
+        }
+        for (int j = N; j < m; ++j) {
+            if (j != i && edge(i, j)) {
+                row[static_cast<std::size_t>(j - N)] = -1.0;
+            }
+        }
+        row[static_cast<std::size_t>(i - N)] = static_cast<double>(nb.size());
+        double rhs = 0.0;
+        for (int j = 0; j < N && j < static_cast<int>(res.size()); ++j) {
+            if (edge(i, j)) {
+                rhs += res[static_cast<std::size_t>(j)];
+            }
+        }
+        row[static_cast<std::size_t>(m - N)] = rhs;
+        M.push_back(row);
+    }
+    return M;
+}
+
+// Boundary values whose sums depend on the order of addition.
+std::vector<double> UnevenValues(int N) {
+    std::vector<double> res;
+    for (int j = 0; j < N; ++j) {
+        res.push_back(std::sin(1.0 + j) * std::pow(10.0, (j % 7) - 3));
+    }
+    return res;
+}
+
+struct RowsCase {
+    const char* name;
+    std::vector<Triangle> vt;
+    int N;
+    int m;
+    int res_size;
+};
+
+const RowsCase kRowsCases[] = {
+    {"two interior vertices", kTwoInterior, 4, 6, 4},
+    {"a vertex in no triangle", kTwoInterior, 4, 7, 4},
+    {"a triangle holding a vertex twice, one with a vertex beyond m, one with a negative index",
+     {{0, 1, 5}, {5, 5, 2}, {1, 2, 5}, {2, 3, 6}, {3, 0, 6}, {5, 6, 9}, {6, -1, 5}, {0, 5, 6}},
+     4,
+     7,
+     4},
+    {"fewer boundary values than boundary vertices", kTwoInterior, 4, 6, 2},
+    {"no interior vertex", kTwoInterior, 6, 6, 6},
+};
+
+TEST(CreateMatrixesK, IndexedRowsEqualTheScannedOnes) {
+    for (const RowsCase& c : kRowsCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> res = UnevenValues(c.res_size);
+        GaussMatrix M;
+        CreateMatrixesK(M, c.vt, res, c.N, c.m);
+        EXPECT_EQ(M, ScannedRows(c.vt, res, c.N, c.m));
+    }
+    for (const auto& loop : {std::make_pair(30, 51), std::make_pair(5, 55)}) {
+        const PlanarCase real = RealSurface("2ptc_I.txt", loop.first, loop.second);
+        const int m = static_cast<int>(real.layout.size());
+        ASSERT_GT(m, real.N);
+        const std::vector<double> res = UnevenValues(real.N);
+        const TriangleIndex idx = BuildTriangleIndex(real.vt, static_cast<std::size_t>(m));
+        GaussMatrix M;
+        CreateMatrixesK(M, real.vt, idx, res, real.N, m);
+        EXPECT_EQ(M, ScannedRows(real.vt, res, real.N, m));
+    }
+}
+
+struct GaussCase {
+    const char* name;
+    GaussMatrix in;
+    int result;
+    GaussMatrix out;
+};
+
+const GaussCase kGaussCases[] = {
+    {"no rows", {}, 0, {}},
+    {"first usable row is exchanged up, not the largest",
+     {{0, 1, 1, 1}, {2, 0, 0, 4}, {5, 0, 1, 6}},
+     0,
+     {{2, 0, 0, 4}, {0, 1, 1, 1}, {0, 0, 1, -4}}},
+    {"an entry of exactly 1e-5 below the pivot is left unreduced",
+     {{1, 1, 2}, {1e-5, 1, 3}},
+     0,
+     {{1, 1, 2}, {1e-5, 1, 3}}},
+    {"a pivot candidate of exactly 1e-5 is refused",
+     {{1e-5, 1, 1}, {-1e-5, 2, 1}},
+     -1,
+     {{1e-5, 1, 1}, {-1e-5, 2, 1}}},
+    {"a later column without a pivot stops the elimination half done",
+     {{1, 1, 1}, {1, 1, 2}},
+     -1,
+     {{1, 1, 1}, {0, 0, 1}}},
+    {"a row of the wrong length is refused", {{1, 2}, {3, 4, 5}}, -1, {{1, 2}, {3, 4, 5}}},
+};
+
+TEST(Gauss, EliminatesWithTheFirstUsablePivot) {
+    for (const GaussCase& c : kGaussCases) {
+        SCOPED_TRACE(c.name);
+        GaussMatrix M = c.in;
+        EXPECT_EQ(Gauss(M), c.result);
+        EXPECT_EQ(M, c.out);
+    }
+}
+
+TEST(ReadGaussSolutions, BackSubstitutes) {
+    // The unreduced 1e-5 below the diagonal is ignored: x1 = 3, x0 = 2 - 3.
+    EXPECT_EQ(ReadGaussSolutions({{1, 1, 2}, {1e-5, 1, 3}}), (std::vector<double>{-1.0, 3.0}));
+    EXPECT_TRUE(ReadGaussSolutions({}).empty());
+}
+
+TEST(ReadGaussSolutions, ReportsTheFirstZeroOnTheDiagonal) {
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(ReadGaussSolutions({{1, 0, 0, 1}, {0, 5e-6, 0, 1}, {0, 0, 0, 1}}).empty());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ZERO in Gauss Matrix (1).\n");
+}
+
+TEST(PrepareBaricentre, SquareWithOneCentralVertex) {
+    // Vertex 4 is joined to all four corners: 4 u = sum of the corners = 0.
+    const std::vector<Triangle> fan = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
+    testing::internal::CaptureStdout();
+    const std::vector<PointR2> p = PrepareBaricentre(fan, 4, 5);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(p.size(), 5u);
+    // R = 1 / sin(pi/2) = 1; the cosines and sines of multiples of pi/2 that
+    // should be 0 are snapped to exactly 0.
+    ExpectPoint(p[0], 1.0, 0.0);
+    ExpectPoint(p[1], 0.0, 1.0);
+    ExpectPoint(p[2], -1.0, 0.0);
+    ExpectPoint(p[3], 0.0, -1.0);
+    ExpectPoint(p[4], 0.0, 0.0);
+}
+
+TEST(PrepareBaricentre, TwoInteriorVertices) {
+    const std::vector<PointR2> p = PrepareBaricentre(kTwoInterior, 4, 6);
+    ASSERT_EQ(p.size(), 6u);
+    EXPECT_EQ(p[4].x, 0.0);
+    EXPECT_DOUBLE_EQ(p[4].y, 0.2);
+    EXPECT_EQ(p[5].x, 0.0);
+    EXPECT_DOUBLE_EQ(p[5].y, -0.2);
+}
+
+TEST(PrepareBaricentre, FailuresGiveAnEmptyLayout) {
+    // No interior vertex: nothing to solve, no message.
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {0, 2, 3}}, 4, 4).empty());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    // Interior vertices 4, 5, 6 form a triangle apart from the boundary: each
+    // row is 2 u_i - u_j - u_k = 0, a singular system.
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {4, 5, 6}}, 4, 7).empty());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Problem z Gaussem.\n");
+}
+
+TEST(EvenBarricentre, PullsTowardsTheCentroidAlongTanh) {
+    // Centroid (0, 0); the farthest boundary points end at tanh(1) from it;
+    // the point at the centroid stays.
+    std::vector<PointR2> p = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, 0}};
+    EXPECT_EQ(EvenBarricentre(p, 4), 0);
+    EXPECT_DOUBLE_EQ(p[0].x, std::tanh(1.0));
+    EXPECT_EQ(p[0].y, 0.0);
+    EXPECT_DOUBLE_EQ(p[3].y, -std::tanh(1.0));
+    ExpectPoint(p[4], 0.0, 0.0);
+
+    // A point halfway out keeps tanh(0.5) of its distance.
+    std::vector<PointR2> q = {{1, 0}, {-1, 0}, {0.5, 0}, {-0.5, 0}};
+    EvenBarricentre(q, 2);
+    EXPECT_DOUBLE_EQ(q[2].x, 0.5 * std::tanh(0.5));
+}
+
+TEST(EvenBarricentre, RefusesALayoutShorterThanTheBoundary) {
+    std::vector<PointR2> empty;
+    EXPECT_EQ(EvenBarricentre(empty, 3), -1);
+    EXPECT_TRUE(empty.empty());
+    std::vector<PointR2> two = {{1, 0}, {0, 1}};
+    EXPECT_EQ(EvenBarricentre(two, 3), -1);
+    ExpectPoint(two[0], 1.0, 0.0);
+}
+
+}  // namespace

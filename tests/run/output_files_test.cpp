@@ -1,0 +1,328 @@
+// Tests of the output dispatch: which files each level writes, the PDB
+// records, files that cannot be opened and a failed planar layout.
+#include "GLN.h"
+#include "crossing_fixture.h"
+#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "mathematica_check.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The directories of one test, removed with everything in them at its end.
+class WriteToFilesTest : public testing::Test {
+protected:
+    ~WriteToFilesTest() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    // A fresh, empty directory (with a trailing '/') for one call.
+    std::string FreshDirectory() {
+        const fs::path dir = root_ / std::to_string(++count_);
+        fs::create_directories(dir);
+        return dir.string() + "/";
+    }
+
+private:
+    fs::path root_ = fs::current_path() /
+                     ("output_files_" +
+                      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    int count_ = 0;
+};
+
+std::set<std::string> FilesIn(const std::string& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        names.insert(e.path().filename().string());
+    }
+    return names;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A square loop of four residues spanned by two triangles without interior
+// vertices, tails of one residue each, a vertex coordinate near zero, a kept
+// and a pruned crossing.
+struct Structure {
+    std::vector<ChainAtom> chain{{1, "CYS", {0, 0, 0}},
+                                 {2, "ALA", {1, -4e-06, 0}},
+                                 {3, "GLY", {1, 1, 0}},
+                                 {4, "CYS", {0, 1, 0}}};
+    std::vector<PointR3> VP{{0, 0, 0}, {1, -4e-06, 0}, {1, 1, 0}, {0, 1, 0}};
+    std::vector<PointR2> vpR2{{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    std::vector<Triangle> VT{{0, 1, 2}, {0, 2, 3}};
+    std::vector<Intersection> vi1{Crossing(1, 2, -1, 0), Crossing(0, 3, 1, 1)};
+    std::vector<Intersection> vi1R{Crossing(1, 2, -1, 0)};
+    char ch = 'A';
+};
+
+// WriteToFiles with the names the run gives them, stem "p", in dir.
+int Write(Structure& s, int files, const std::string& dir) {
+    const std::string stem = dir + "p";
+    const std::string sur = dir + "surface_p";
+    return WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
+                        files, dir + "F_PYsvgBari_p.py", sur + ".jms", sur + ".m",
+                        dir + "barycentric_p.m", sur + ".tcl", stem + ".pdb", sur + "_GLN1.nb",
+                        sur + "_GLNt.nb", sur + "_GLN1.txt", sur + "_GLNt.txt",
+                        dir + "matrixGLN_p_t1.py", dir + "matrixGLN_p_t2.py");
+}
+
+const std::set<std::string> kLevel1{"F_PYsvgBari_p.py", "surface_p.jms"};
+const std::set<std::string> kLevel2{"F_PYsvgBari_p.py", "surface_p.jms",  "surface_p.m",
+                                    "barycentric_p.m",  "surface_p.tcl", "p.pdb"};
+const std::set<std::string> kLevel3{
+    "F_PYsvgBari_p.py",  "surface_p.jms",      "surface_p.m",        "surface_p_GLN1.nb",
+    "surface_p_GLNt.nb", "surface_p_GLN1.txt", "surface_p_GLNt.txt", "matrixGLN_p_t1.py",
+    "matrixGLN_p_t2.py", "barycentric_p.m",    "surface_p.tcl",      "p.pdb"};
+
+TEST_F(WriteToFilesTest, EachLevelWritesItsFiles) {
+    struct Case {
+        int files;
+        const std::set<std::string>* expected;
+    };
+    const Case cases[] = {{INT_MIN, &kLevel1}, {-1, &kLevel1}, {0, &kLevel1}, {1, &kLevel1},
+                          {2, &kLevel2},       {3, &kLevel3},  {7, &kLevel3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files);
+        Structure s;
+        const std::string dir = FreshDirectory();
+        ASSERT_FALSE(dir.empty());
+        EXPECT_EQ(Write(s, c.files, dir), 0);
+        EXPECT_EQ(FilesIn(dir), *c.expected);
+    }
+}
+
+// Every writer sees the vertices as the caller holds them: the Mathematica
+// scene snaps its own copy, the JSmol and VMD scripts write them unsnapped.
+TEST_F(WriteToFilesTest, WritersGetTheirOwnVertexCopies) {
+    Structure s;
+    const std::string dir = FreshDirectory();
+    ASSERT_EQ(Write(s, 2, dir), 0);
+    EXPECT_EQ(s.VP[1].y, -4e-06);
+    const std::string math = ReadFile(dir + "surface_p.m");
+    EXPECT_NE(math.find("Polygon[{{{0,0,0},{1,0,0},{1,1,0}}"), std::string::npos);
+    EXPECT_TRUE(MathematicaProblems(math).empty()) << JoinProblems(MathematicaProblems(math));
+    EXPECT_NE(ReadFile(dir + "surface_p.jms").find("{1 -4e-06 0}"), std::string::npos);
+    EXPECT_NE(ReadFile(dir + "surface_p.tcl").find("{1 -4e-06 0}"), std::string::npos);
+    // The VMD script spans the chain's residue numbers 1 to 4.
+    const std::string tcl = ReadFile(dir + "surface_p.tcl");
+    EXPECT_NE(tcl.find("mol modselect 7 0 chain A and name CA and resid 4\n"), std::string::npos);
+    EXPECT_EQ(tcl.find("mol modselect 8 "), std::string::npos);
+}
+
+// A failed planar layout leaves no drawing script (an old one keeps its
+// content) and the message; every other file of the level is written.
+TEST_F(WriteToFilesTest, FailedLayoutSkipsOnlyTheDrawingScript) {
+    Structure s;
+    s.vpR2.clear();
+    const std::string dir = FreshDirectory();
+    std::ofstream(dir + "F_PYsvgBari_p.py") << "earlier run\n";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Write(s, 2, dir), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR(23) in baricentre.\n");
+    EXPECT_EQ(FilesIn(dir), kLevel2);
+    EXPECT_EQ(ReadFile(dir + "F_PYsvgBari_p.py"), "earlier run\n");
+
+    // A layout shorter than the vertex list counts as failed too.
+    s.vpR2 = {{1, 0}, {0, 1}, {-1, 0}};
+    const std::string dir2 = FreshDirectory();
+    testing::internal::CaptureStdout();
+    Write(s, 1, dir2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR(23) in baricentre.\n");
+    EXPECT_EQ(FilesIn(dir2), std::set<std::string>{"surface_p.jms"});
+}
+
+// Files that cannot be opened are skipped in silence; the others are written.
+TEST_F(WriteToFilesTest, UnopenableFilesAreSkipped) {
+    Structure s;
+    const std::string dir = FreshDirectory();
+    const std::string none = dir + "missing/";
+    testing::internal::CaptureStdout();
+    const int result = WriteToFiles(
+        s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch, 2,
+        none + "F_PYsvgBari_p.py", dir + "surface_p.jms", none + "surface_p.m",
+        dir + "barycentric_p.m", none + "surface_p.tcl", none + "p.pdb", "", "", "", "", "", "");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"surface_p.jms", "barycentric_p.m"}));
+    EXPECT_FALSE(ReadFile(dir + "surface_p.jms").empty());
+
+    // Nothing can be opened at all.
+    EXPECT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
+                           3, none + "a", none + "b", none + "c", none + "d", none + "e",
+                           none + "f", none + "g", none + "h", none + "i", none + "j", none + "k",
+                           none + "l"),
+              0);
+}
+
+// The square loop with tails of two residues before the first bridge residue
+// and after the second (n1 = n2 = 3); the first goes down through the
+// square, the second up.
+Structure ThreadedStructure() {
+    Structure s;
+    s.chain = {{1, "ALA", {0.5, 0.5, 3}},  {2, "ALA", {0.5, 0.5, -3}}, {3, "CYS", {0, 0, 0}},
+               {4, "ALA", {1, -4e-06, 0}}, {5, "GLY", {1, 1, 0}},      {6, "CYS", {0, 1, 0}},
+               {7, "ALA", {0.3, 0.6, -3}}, {8, "ALA", {0.3, 0.6, 3}}};
+    return s;
+}
+
+std::string Written(void (*writer)(std::vector<PointR3>, const std::vector<Triangle>&,
+                                   const std::vector<ChainAtom>&, std::ostream&, int, int, int,
+                                   int, const std::vector<Intersection>&,
+                                   const std::vector<SelfIntersection>&),
+                    const Structure& s, int n1, int n2) {
+    std::ostringstream out;
+    writer(s.VP, s.VT, s.chain, out, 4, 3, n1, n2, s.vi1, {});
+    return out.str();
+}
+
+// Level 3: each linking-number file holds what its writer writes for the
+// structure, from the caller's unsnapped vertices.
+TEST_F(WriteToFilesTest, LinkingNumberFilesOfLevel3) {
+    Structure s = ThreadedStructure();
+    const std::string dir = FreshDirectory();
+    const std::string sur = dir + "surface_p";
+    ASSERT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p", s.ch,
+                           3, dir + "F_PYsvgBari_p.py", sur + ".jms", sur + ".m",
+                           dir + "barycentric_p.m", sur + ".tcl", dir + "p.pdb", sur + "_GLN1.nb",
+                           sur + "_GLNt.nb", sur + "_GLN1.txt", sur + "_GLNt.txt",
+                           dir + "matrixGLN_p_t1.py", dir + "matrixGLN_p_t2.py"),
+              0);
+    EXPECT_EQ(s.VP[1].y, -4e-06);
+    EXPECT_EQ(FilesIn(dir), kLevel3);
+    EXPECT_EQ(ReadFile(sur + "_GLN1.nb"), Written(&PrintTrianglesMath_GLN1, s, 3, 3));
+    EXPECT_EQ(ReadFile(sur + "_GLNt.nb"), Written(&PrintTrianglesMath_GLNt, s, 3, 3));
+    EXPECT_EQ(ReadFile(sur + "_GLN1.txt"), Written(&PrintTrianglesList_GLN1, s, 3, 3));
+    EXPECT_EQ(ReadFile(sur + "_GLNt.txt"), Written(&PrintTrianglesList_GLNt, s, 3, 3));
+    for (const char* nb : {"_GLN1.nb", "_GLNt.nb"}) {
+        const std::string text = ReadFile(sur + nb);
+        EXPECT_TRUE(MathematicaProblems(text).empty()) << JoinProblems(MathematicaProblems(text));
+        EXPECT_NE(text.find("Polygon[{{{0,0,0},{1,0,0},{1,1,0}}"), std::string::npos);
+    }
+    std::ostringstream t1, t2;
+    PrintGLNmatrixesPY(s.VP, s.VT, s.chain, t1, t2, 4, 3, 3, 3, s.vi1, {});
+    EXPECT_EQ(ReadFile(dir + "matrixGLN_p_t1.py"), t1.str());
+    EXPECT_EQ(ReadFile(dir + "matrixGLN_p_t2.py"), t2.str());
+    EXPECT_NE(t1.str().find("def draw_gln_matrices(win_axis):"), std::string::npos);
+    EXPECT_NE(t2.str().find("\tx_min, x_max = 6, 7\n"), std::string::npos);
+
+    // Tails of their bridge residue alone: every segment is a loop segment,
+    // and both matrix files are created empty.
+    Structure bare;
+    const std::string dir2 = FreshDirectory();
+    Write(bare, 3, dir2);
+    EXPECT_EQ(ReadFile(dir2 + "surface_p_GLN1.txt"),
+              "odzera 0   id 1   RGB 0.52 0.52 0.6 \tGLN 0\n"
+              "odzera 1   id 2   RGB 0.52 0.52 0.6 \tGLN 0\n"
+              "odzera 2   id 3   RGB 0.52 0.52 0.6 \tGLN 0\n");
+    EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t1.py"), "");
+    EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t2.py"), "");
+}
+
+// The two matrix files are open together; one that cannot be opened does
+// not keep the other from being written.
+TEST_F(WriteToFilesTest, OneUnopenableMatrixFileSkipsOnlyItself) {
+    Structure s = ThreadedStructure();
+    const std::string dir = FreshDirectory();
+    const std::string none = dir + "missing/";
+    for (int k = 0; k < 2; ++k) {
+        const std::string t1 = (k == 0 ? none : dir) + "t1.py";
+        const std::string t2 = (k == 1 ? none : dir) + "t2.py";
+        WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p", s.ch, 3,
+                     none + "a", none + "b", none + "c", none + "d", none + "e", none + "f",
+                     none + "g", none + "h", none + "i", none + "j", t1, t2);
+        SCOPED_TRACE(k);
+        EXPECT_NE(ReadFile(k == 0 ? t2 : t1).find("def draw_gln_matrices"), std::string::npos);
+    }
+}
+
+TEST_F(WriteToFilesTest, PdbRecords) {
+    struct Case {
+        const char* name;
+        ChainAtom atom;
+        char ch;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"fields that fit", {5, "CYS", {12.3456789, -12.3456789, 1.5}}, 'A',
+         "ATOM      5  CA  CYS A   5     12.3457 -12.345     1.5  1.00  1.00 C\n"},
+        {"cut, not rounded", {-3, "GLY", {-1234.5678, 0, 99.99999}}, 'B',
+         "ATOM     -3  CA  GLY B  -3     -1234.5       0     100  1.00  1.00 C\n"},
+        {"exponents become fixed decimals", {7, "ALA", {1.85037e-17, -1.5e-05, 1234567.0}}, '7',
+         "ATOM      7  CA  ALA 7   7       0.000  -0.000 1234567  1.00  1.00 C\n"},
+        {"names of other lengths", {10000, "", {1, 2, 3}}, 'A',
+         "ATOM  10000  CA  XXX A10000           1       2       3  1.00  1.00 C\n"},
+        {"two-letter name", {100000, "AB", {1, 2, 3}}, 'A',
+         "ATOM  100000  CA  XXX A100000           1       2       3  1.00  1.00 C\n"},
+        {"four-letter name", {1, "ALAX", {1, 2, 3}}, '$',
+         "ATOM      1  CA  XXX $   1           1       2       3  1.00  1.00 C\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Structure s;
+        s.chain = {c.atom};
+        s.ch = c.ch;
+        const std::string dir = FreshDirectory();
+        Write(s, 2, dir);
+        EXPECT_EQ(ReadFile(dir + "p.pdb"), c.line);
+    }
+
+    // Records follow the chain; an empty chain gives an empty file.
+    Structure s;
+    const std::string dir = FreshDirectory();
+    Write(s, 2, dir);
+    EXPECT_EQ(ReadFile(dir + "p.pdb"),
+              "ATOM      1  CA  CYS A   1           0       0       0  1.00  1.00 C\n"
+              "ATOM      2  CA  ALA A   2           1  -0.000       0  1.00  1.00 C\n"
+              "ATOM      3  CA  GLY A   3           1       1       0  1.00  1.00 C\n"
+              "ATOM      4  CA  CYS A   4           0       1       0  1.00  1.00 C\n");
+    s.chain.clear();
+    const std::string empty = FreshDirectory();
+    Write(s, 2, empty);
+    EXPECT_EQ(ReadFile(empty + "p.pdb"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The Mathematica files (scenes and linking-number notebooks) that the
+// end-to-end cases expect from real runs read as the intended scenes.
+TEST(WriteToFilesOnRealRuns, MathematicaFilesRead) {
+    const fs::path cases = fs::path(LOOPSURF_SOURCE_DIR) / "tests" / "e2e" / "cases";
+    int checked = 0;
+    for (const fs::directory_entry& c : fs::directory_iterator(cases)) {
+        const fs::path files = c.path() / "files";
+        if (!fs::is_directory(files)) {
+            continue;
+        }
+        for (const fs::directory_entry& f : fs::directory_iterator(files)) {
+            // The linking-number notebooks are Mathematica input text too.
+            if (f.path().extension() != ".m" && f.path().extension() != ".nb") {
+                continue;
+            }
+            SCOPED_TRACE(f.path().string());
+            const std::string text = ReadFile(f.path().string());
+            EXPECT_FALSE(text.empty());
+            EXPECT_TRUE(MathematicaProblems(text).empty()) << JoinProblems(MathematicaProblems(text));
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
+}  // namespace
