@@ -123,12 +123,15 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
                                            std::vector<ChainAtom>& tail2, int begin, int end,
                                            int control_dist, int& error);
 
-// Largest number of points that the densified loop polygon may have. Real
-// loops have a few hundred; the surface work grows faster than the square of
-// the count (about 1.5 s at 1000 points, 13 s at 2000 and a minute at 4000),
-// so a polygon above this bound fails its frame instead of running for minutes
-// or exhausting memory.
-constexpr int MAX_POLYGON_POINTS = 1000;
+// Largest number of points that the densified loop polygon may have. The
+// bundled real loops have up to 327, real disulfide loops many hundreds. A
+// compact loop of 2000 residues (bench/bounds.sh) takes half a second, and
+// three seconds and 250 MB with the costliest options (-sm 1, which analyses
+// up to five times, and -d 2 -f 3: twice the interior vertices, over which the
+// planar layout solves a dense system); 4000 residues take 7 s and 1 GB. So a
+// polygon above this bound fails its frame instead of running for minutes or
+// exhausting memory.
+constexpr int MAX_POLYGON_POINTS = 2000;
 
 // MakePolygonDense: inserts points into long edges and along the bridge.
 //
@@ -140,7 +143,7 @@ constexpr int MAX_POLYGON_POINTS = 1000;
 // The points are counted before any is made: when the polygon would have more
 // than MAX_POLYGON_POINTS (an infinite length counts as infinitely many), it
 // prints "ERROR(10): Problem with data - the loop polygon would have <count>
-// points, more than MAX_POLYGON_POINTS = 1000 (coordinates too far apart or
+// points, more than MAX_POLYGON_POINTS = 2000 (coordinates too far apart or
 // -cl maximum too small). The end.\n" and returns -1 with vp unchanged.
 // Returns:
 //   endbridge, the index of the second bridge residue (the given last point)
@@ -167,13 +170,15 @@ int SmoothChain(std::vector<ChainAtom>& chain, int k);
 // ---- per-frame pipeline and smoothed run ----
 
 // Largest number of crossings of one tail through the surface. Real tails
-// cross a handful of times (6 at most over the bundled real traces). Pruning
-// measures a distance over the surface for every crossing, which costs from
-// about half a millisecond on a 50-point loop polygon to a second near
-// MAX_POLYGON_POINTS, so a tail above this bound fails the frame with
-// "ERROR(11): Problem with data - tail <1 or 2> crosses the surface <count>
-// times, more than MAX_CROSSINGS = 100. The end.\n".
-constexpr int MAX_CROSSINGS = 100;
+// cross a handful of times (6 at most over the bundled real traces), long
+// tails through a compact 2000-residue loop a few hundred. Pruning measures a
+// distance over the surface for every crossing and compares the crossings
+// pairwise: both tails at this bound on a 2000-point polygon take under a
+// second, five with -d 2 -f 3 -pa 1 -sm 1; ten times as many take half a
+// minute. A tail above this bound fails the frame with "ERROR(11): Problem
+// with data - tail <1 or 2> crosses the surface <count> times, more than
+// MAX_CROSSINGS = 1000. The end.\n".
+constexpr int MAX_CROSSINGS = 1000;
 
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
 // report (to standard output when traj is 0, otherwise partly to f_traj).

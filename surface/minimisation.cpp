@@ -17,13 +17,6 @@ namespace {
 // could run on without it.
 constexpr int MAX_FLIP_PASSES = 1000;
 
-// Upper bound on the sweeps of one smoothing or area-minimising phase. Real
-// loops settle within a few hundred sweeps (387 at most over the bundled real
-// traces and every weight type); the area threshold is absolute, so at
-// coordinates of a million and more rounding keeps each sweep's gain above
-// it for tens of thousands of sweeps or for good.
-constexpr int MAX_SWEEPS = 1000;
-
 // A moved vertex is put back when a triangle at it has an angle at its stored
 // third vertex this close to 0 or 180 degrees (cosine within the margin of +-1).
 constexpr double LAPLACIAN_UNDO_MARGIN = 0.2;

@@ -38,8 +38,8 @@ TEST(ObrobJednaKlatke, RefusesATailWithMoreCrossingsThanTheBound) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Analyse(ThreadedRing(MAX_CROSSINGS + 1), cl), -1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ERROR(11): Problem with data - tail 2 crosses the surface 101 times, more than "
-              "MAX_CROSSINGS = 100. The end.\n");
+              "ERROR(11): Problem with data - tail 2 crosses the surface 1001 times, more than "
+              "MAX_CROSSINGS = 1000. The end.\n");
     EXPECT_EQ(cl, "before");
 }
 

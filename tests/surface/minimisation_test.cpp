@@ -308,7 +308,7 @@ TEST(MinimalizeSurface, StopsEverySweepPhaseAtTheCap) {
     EXPECT_EQ(MinimalizeSurface(vp, vt, 20, 1, -1.0, -1.0, false, 0.0, 0.0), 0);
     std::string expected;
     for (int i = 0; i < 6; ++i) {
-        expected += "WARNING(23): The surface area still falls after 1000 sweeps; going on with "
+        expected += "WARNING(23): The surface area still falls after 3000 sweeps; going on with "
                     "the surface as it is.\n";
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);

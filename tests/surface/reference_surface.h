@@ -68,8 +68,8 @@ inline bool BringSharedEdgeFirst(std::vector<Triangle>& vt, std::size_t i, int& 
 }
 
 // Repeats a sweep while it lowers the mesh area by more than threshold, at
-// most 1000 times (then with the tool's warning); the positions of the last
-// sweep stay.
+// most MAX_SWEEPS times (then with the tool's warning); the positions of the
+// last sweep stay.
 template <typename Sweep>
 void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          double threshold, Sweep sweep) {
@@ -77,9 +77,9 @@ void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Trian
     double change = 1.0;
     int sweeps = 0;
     while (change > threshold) {
-        if (sweeps == 1000) {
-            std::cout << "WARNING(23): The surface area still falls after 1000 sweeps; going on "
-                         "with the surface as it is.\n";
+        if (sweeps == MAX_SWEEPS) {
+            std::cout << "WARNING(23): The surface area still falls after " << MAX_SWEEPS
+                      << " sweeps; going on with the surface as it is.\n";
             return;
         }
         ++sweeps;
