@@ -38,21 +38,27 @@ void EnterScratchDirectory() {
     std::atexit(RemoveScratchDirectory);
 }
 
-void RemoveFilesExcept(const std::string& keep) {
+std::vector<std::string> FilesHere() {
+    std::vector<std::string> names;
     DIR* dir = opendir(".");
     if (dir == nullptr) {
-        return;
+        return names;
     }
-    std::vector<std::string> names;
     while (const dirent* e = readdir(dir)) {
         const std::string n = e->d_name;
-        if (n != "." && n != ".." && n != keep) {
+        if (n != "." && n != "..") {
             names.push_back(n);
         }
     }
     closedir(dir);
-    for (const std::string& n : names) {
-        std::remove(n.c_str());
+    return names;
+}
+
+void RemoveFilesExcept(const std::string& keep) {
+    for (const std::string& n : FilesHere()) {
+        if (n != keep) {
+            std::remove(n.c_str());
+        }
     }
 }
 

@@ -27,6 +27,9 @@ void EnterScratchDirectory();
 // RemoveFilesExcept: deletes every file of the working directory except keep.
 void RemoveFilesExcept(const std::string& keep);
 
+// FilesHere: the names of the files in the working directory, in no order.
+std::vector<std::string> FilesHere();
+
 // WriteFile: writes data to name in the working directory, truncating it.
 void WriteFile(const std::string& name, const std::string& data);
 

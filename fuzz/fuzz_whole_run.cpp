@@ -4,6 +4,8 @@
 // the rest is the content of the input file "chain.txt".
 #include "fuzz_support.h"
 
+#include <algorithm>
+
 namespace {
 
 bool SlowPolygon(const std::vector<ChainAtom>& chain, const RunSettings& s) {
@@ -63,6 +65,51 @@ bool TooSlow(const std::string& content, const RunSettings& s) {
     return false;
 }
 
+// The level of -f from which a run writes the file called name for the stem
+// p with suffix ("" or "_smooth") before the extension; 0 when no level does.
+int FileLevel(const std::string& name, const std::string& p, const std::string& suffix) {
+    const std::vector<std::vector<std::string>> levels = {
+        {"F_PYsvgBari_" + p + suffix + ".py", "surface_" + p + suffix + ".jms"},
+        {"surface_" + p + suffix + ".m", "barycentric_" + p + suffix + ".m",
+         "surface_" + p + suffix + ".tcl", p + suffix + ".pdb"},
+        {"surface_" + p + "_GLN1" + suffix + ".nb", "surface_" + p + "_GLNt" + suffix + ".nb",
+         "surface_" + p + "_GLN1" + suffix + ".txt", "surface_" + p + "_GLNt" + suffix + ".txt",
+         "matrixGLN_" + p + "_t1" + suffix + ".py", "matrixGLN_" + p + "_t2" + suffix + ".py"}};
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        for (const std::string& n : levels[level]) {
+            if (n == name) {
+                return static_cast<int>(level) + 1;
+            }
+        }
+    }
+    return 0;
+}
+
+// Every file that the run left besides its input is one that it writes: the
+// dummy report file of a single structure, the table of a trajectory, the
+// picture and analysis files of the levels asked for (the smoothed run's at
+// least those of level 1). A single structure that failed and asked for no
+// smoothed run has written no picture file: a failed analysis writes none.
+void CheckFiles(const RunSettings& s, int status) {
+    const bool smoothing = s.traj == 0 && (s.smooth > 0 || s.smoothing_number > 0);
+    for (const std::string& n : FilesHere()) {
+        if (n == "chain.txt" || (s.traj == 0 && n == "niewaznypliczek.txt") ||
+            (s.traj != 0 && n == "traj_" + s.protein + ".txt")) {
+            continue;
+        }
+        const int plain = FileLevel(n, s.protein, "");
+        const int smoothed = FileLevel(n, s.protein, "_smooth");
+        const bool failedAlone = s.traj == 0 && status == -1 && !smoothing;
+        const bool allowed = (plain > 0 && plain <= s.files && !failedAlone) ||
+                             (smoothed > 0 && smoothing && smoothed <= std::max(s.files, 1));
+        if (!allowed) {
+            Finding("the run left a file that it must not write",
+                    n + " (stem " + s.protein + ", -f " + std::to_string(s.files) + ", status " +
+                        std::to_string(status) + ")");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -107,5 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status == -1 && out.text.str().find("ERROR") == std::string::npos) {
         Finding("the run failed without an ERROR message", out.text.str());
     }
+    CheckFiles(s, status);
     return 0;
 }

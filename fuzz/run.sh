@@ -90,11 +90,27 @@ seeds_command_line() {
 
 # Whole run: the arguments on the first line, the file after it. Real
 # structures with loops of at most 30 residues, cut down to the loop and eight
-# residues on either side, with the default options and with -f 3 -sm 1;
-# the end-to-end cases whose first argument is a fixture.
+# residues on either side, with the default options and with every file level
+# (-f 3, with the smoothed run's files); the first three frames of the real
+# t-format trajectories of at most 30 residues, as a detailed trajectory run
+# and with a negative -traj, which writes every frame's files; the end-to-end
+# cases whose first argument is a fixture, with -f 3, and those of a
+# trajectory also with a negative -traj.
 seeds_whole_run() {
     local dir=$1 i=0 file begin end kind c opts n a
     while IFS=$'\t' read -r file begin end kind _; do
+        if [ "$kind" = traj_t ]; then
+            n=$(awk '/^t/ {f++} f == 1 && !/^t/' "$real/$file" | wc -l)
+            [ "$n" -le 30 ] || continue
+            i=$((i + 1))
+            for opts in "-traj 2 -trajout 1" "-traj -1 -f 3 -o 1"; do
+                {
+                    echo "$begin $end $opts"
+                    awk '/^t/ {f++} f <= 3' "$real/$file"
+                } | seed "$dir" "traj_${i}_$(echo "$opts" | tr -d ' -')"
+            done
+            continue
+        fi
         [ "$kind" = structure ] || continue
         n=$(awk -v b="$begin" -v e="$end" '$1 + 0 >= b && $1 + 0 <= e' "$real/$file" | wc -l)
         [ "$n" -le 30 ] || continue
@@ -113,6 +129,11 @@ seeds_whole_run() {
             echo "${a[*]:1} -f 3"
             cat "$inputs/${a[0]#in/}"
         } | seed "$dir" "case_$(basename "$c")"
+        [[ " ${a[*]} " == *" -traj "* ]] || continue
+        {
+            echo "${a[1]} ${a[2]} -traj -1 -f 3 -cd 0"
+            cat "$inputs/${a[0]#in/}"
+        } | seed "$dir" "case_$(basename "$c")_negative_traj"
     done
 }
 

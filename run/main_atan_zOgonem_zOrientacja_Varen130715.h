@@ -180,12 +180,31 @@ int SmoothChain(std::vector<ChainAtom>& chain, int k);
 // MAX_CROSSINGS = 1000. The end.\n".
 constexpr int MAX_CROSSINGS = 1000;
 
+// Largest number of residue numbers, from the chain's first to its last one,
+// that the VMD script (-f 2 and above) may cover: it holds two representations
+// per number, gaps included, about 300 bytes. Real chains number at most a few
+// ten thousand residues; at this bound the script has 30 MB and takes a tenth
+// of a second. A run of -f 2 or above whose chain spans more numbers fails its
+// frame before the analysis with "ERROR(12): Problem with data - the residue
+// numbers run from <first> to <last>, <count> numbers, more than
+// MAX_RESIDUE_SPAN = 100000 (the VMD script of -f 2 and above has two
+// representations per number). The end.\n"; a run that writes no VMD script
+// is not limited.
+constexpr long long MAX_RESIDUE_SPAN = 100000;
+
+// ResidueSpanTooWide: true, after the ERROR(12) message, when files is 2 or
+// above and the chain's residue numbers from its first to its last (in 64-bit,
+// last - first + 1) are more than MAX_RESIDUE_SPAN; false without output
+// otherwise (also for an empty chain or a last number below the first).
+bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files);
+
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
 // report (to standard output when traj is 0, otherwise partly to f_traj).
-// Stores the classification in cl. Returns 0, or -1 when the loop polygon has
-// fewer than three points, its densification would exceed MAX_POLYGON_POINTS
-// or a tail crosses the surface more than MAX_CROSSINGS times (cl then keeps
-// its value).
+// Stores the classification in cl. Returns 0, or -1 when files is 2 or above
+// and the chain spans more than MAX_RESIDUE_SPAN residue numbers, the loop
+// polygon has fewer than three points, its densification would exceed
+// MAX_POLYGON_POINTS or a tail crosses the surface more than MAX_CROSSINGS
+// times (cl then keeps its value).
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
                      std::string protein, char ch, int output, int traj, int sframe,
                      std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
@@ -200,9 +219,10 @@ int Reverse(std::vector<Intersection>& vi);
 // the chain with k, k/2, ... passes (k from num_smoothing when it lies in
 // 1..100, else 16) until a classification equals cl; reports that attempt.
 // Returns 2*k after the halving that followed the match, 0 when no attempt
-// matched, -1 when an attempt's loop polygon has fewer than three points or
-// would exceed MAX_POLYGON_POINTS, or a tail crosses its surface more than
-// MAX_CROSSINGS times.
+// matched, -1 when files is 2 or above and the chain spans more than
+// MAX_RESIDUE_SPAN residue numbers (before any attempt), or when an attempt's
+// loop polygon has fewer than three points or would exceed MAX_POLYGON_POINTS,
+// or a tail crosses its surface more than MAX_CROSSINGS times.
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
                                    int control_dist, std::string protein, char ch, int output,
                                    int traj, int sframe, unsigned int m, int option,

@@ -269,6 +269,27 @@ void WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
 
 }  // namespace
 
+// The VMD script of -f 2 and above grows with the span of the residue
+// numbers, not with the chain: numbers absurdly far apart would make it
+// gigabytes long, so such a frame fails before anything is analysed.
+bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files) {
+    if (files < 2 || chain.empty()) {
+        return false;
+    }
+    const long long first = chain.front().id;
+    const long long last = chain.back().id;
+    const long long count = last - first + 1;
+    if (count <= MAX_RESIDUE_SPAN) {
+        return false;
+    }
+    std::cout << "ERROR(12): Problem with data - the residue numbers run from " << first << " to "
+              << last << ", " << count << " numbers, more than MAX_RESIDUE_SPAN = "
+              << MAX_RESIDUE_SPAN
+              << " (the VMD script of -f 2 and above has two representations per number). The "
+                 "end.\n";
+    return true;
+}
+
 int Reverse(std::vector<Intersection>& vi) {
     std::vector<Intersection> r(vi.rbegin(), vi.rend());
     vi.swap(r);
@@ -281,6 +302,9 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
                      double min_lenght, double max_lenght, int uMIN_AMINO_DIST,
                      int uMIN_AMINO_DIST_FROM_BRIDGE, int uMIN_AMINO_DIST_FROM_TAIL,
                      int print_acids, int files, std::string& cl) {
+    if (ResidueSpanTooWide(allchain, files)) {
+        return -1;
+    }
     const double Rg = RadiusGiration(allchain);
     const AnalysisSettings s{begin,
                              end,
@@ -366,6 +390,9 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
                              uMIN_AMINO_DIST,
                              uMIN_AMINO_DIST_FROM_BRIDGE,
                              uMIN_AMINO_DIST_FROM_TAIL};
+    if (ResidueSpanTooWide(allchain, files)) {
+        return -1;
+    }
     int k = (num_smoothing >= 1 && num_smoothing <= 100) ? num_smoothing : 16;
     std::string newcl = "OwsiANKA";  // equals no classification
     LoopAnalysis a;

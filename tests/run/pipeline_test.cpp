@@ -54,4 +54,51 @@ TEST(ObrobJednaKlatke, AnalysesAThreadedTailBelowTheBound) {
     EXPECT_EQ(cl, " L0");
 }
 
+TEST(ResidueSpanTooWide, RefusesSpansAboveTheBoundOnlyWhenTheVmdScriptIsWritten) {
+    struct Case {
+        int files;
+        int first;
+        int last;
+        const char* message;  // nullptr: accepted without output
+    };
+    const Case cases[] = {
+        {2, 1, 100000, nullptr},
+        {2, 1, 100001,
+         "ERROR(12): Problem with data - the residue numbers run from 1 to 100001, 100001 numbers, "
+         "more than MAX_RESIDUE_SPAN = 100000 (the VMD script of -f 2 and above has two "
+         "representations per number). The end.\n"},
+        {3, -2147483647 - 1, 2147483647,
+         "ERROR(12): Problem with data - the residue numbers run from -2147483648 to 2147483647, "
+         "4294967296 numbers, more than MAX_RESIDUE_SPAN = 100000 (the VMD script of -f 2 and "
+         "above has two representations per number). The end.\n"},
+        {1, 1, 92110000, nullptr},
+        {0, 1, 92110000, nullptr},
+        {2, 92110000, 1, nullptr},  // descending numbers: the script covers none
+    };
+    for (const Case& c : cases) {
+        const std::vector<ChainAtom> chain = {{c.first, "GLY", {0, 0, 0}},
+                                              {c.last, "GLY", {3.8, 0, 0}}};
+        testing::internal::CaptureStdout();
+        const bool refused = ResidueSpanTooWide(chain, c.files);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(refused, c.message != nullptr) << c.files << " " << c.first << " " << c.last;
+        EXPECT_EQ(out, c.message == nullptr ? "" : c.message);
+    }
+    EXPECT_FALSE(ResidueSpanTooWide({}, 3));
+}
+
+TEST(ObrobJednaKlatke, RefusesAWideNumberingBeforeTheAnalysisAtFileLevelTwo) {
+    std::vector<ChainAtom> chain = ThreadedRing(3);
+    chain.back().id = 200000;
+    std::string cl = "before";
+    std::ostringstream table;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ObrobJednaKlatke(chain, 1, 12, 0, "ring_1_12", '2', 0, 0, 0, table, 1, 1, false, 0.0,
+                               5.0, MIN_AMINO_DIST, MIN_AMINO_DIST_FROM_BRIDGE,
+                               MIN_AMINO_DIST_FROM_TAIL, 0, 2, cl),
+              -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("ERROR(12): ", 0), 0u);
+    EXPECT_EQ(cl, "before");
+}
+
 }  // namespace
