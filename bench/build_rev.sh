@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Gives the path of a release binary of loopsurf for a build specification,
+# Gives the path of a release binary of loopsurf for what the first argument names,
 # building it when needed:
 #   - the path of an executable file: that file;
 #   - WORKTREE: the working tree as it is, built into build-worktree/;
@@ -7,7 +7,7 @@
 #     not touched) built into OUT_ROOT/<commit>/build/; a binary built before
 #     for the same commit is reused.
 #
-# usage: bench/build_rev.sh [SPEC] [OUT_ROOT]   (SPEC default HEAD; OUT_ROOT
+# usage: bench/build_rev.sh [WHAT] [OUT_ROOT]   (WHAT default HEAD; OUT_ROOT
 #                                                default build-rev/ here)
 set -euo pipefail
 cd "$(dirname "$0")/.."
