@@ -8,4 +8,7 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON -DWARNI
 cmake --build build-test -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A short run of every fuzz target (its own Clang build in build-fuzz/); it
+# fails on any crash, sanitizer report or broken property.
+fuzz/run.sh "${FUZZ_SMOKE_SECONDS:-5}"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"

@@ -123,17 +123,32 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
                                            std::vector<ChainAtom>& tail2, int begin, int end,
                                            int control_dist, int& error);
 
+// Largest number of points that the densified loop polygon may have. The
+// bundled real loops have up to 327, real disulfide loops many hundreds. A
+// compact loop of 2000 residues (bench/bounds.sh) takes half a second, and
+// three seconds and 250 MB with the costliest options (-sm 1, which analyses
+// up to five times, and -d 2 -f 3: twice the interior vertices, over which the
+// planar layout solves a dense system); 4000 residues take 7 s and 1 GB. So a
+// polygon above this bound fails its frame instead of running for minutes or
+// exhausting memory.
+constexpr int MAX_POLYGON_POINTS = 2000;
+
 // MakePolygonDense: inserts points into long edges and along the bridge.
 //
 // Every edge i -> i+1 longer than max_lenght (strict) is cut into k + 1 equal
 // pieces, k = int(d / max_lenght); then the bridge from the last point back to
 // the first is cut the same way without the strict test (a bridge of exactly
 // max_lenght gets its midpoint). A point is ((B - A) * j) / (k + 1) + A per
-// coordinate. k out of the range of int (NaN, infinite) inserts nothing, so
-// max_lenght <= 0 inserts no point anywhere.
+// coordinate. max_lenght <= 0 inserts no point anywhere, nor does a NaN length.
+// The points are counted before any is made: when the polygon would have more
+// than MAX_POLYGON_POINTS (an infinite length counts as infinitely many), it
+// prints "ERROR(10): Problem with data - the loop polygon would have <count>
+// points, more than MAX_POLYGON_POINTS = 2000 (coordinates too far apart or
+// -cl maximum too small). The end.\n" and returns -1 with vp unchanged.
 // Returns:
 //   endbridge, the index of the second bridge residue (the given last point)
-//   in the new list; -1 for an empty list, which stays empty.
+//   in the new list; -1 for an empty list, which stays empty, or after the
+//   ERROR(10) message.
 int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght);
 
 // Length: perimeter of the closed polygon of the first N points: the edges
@@ -154,10 +169,42 @@ int SmoothChain(std::vector<ChainAtom>& chain, int k);
 
 // ---- per-frame pipeline and smoothed run ----
 
+// Largest number of crossings of one tail through the surface. Real tails
+// cross a handful of times (6 at most over the bundled real traces), long
+// tails through a compact 2000-residue loop a few hundred. Pruning measures a
+// distance over the surface for every crossing and compares the crossings
+// pairwise: both tails at this bound on a 2000-point polygon take under a
+// second, five with -d 2 -f 3 -pa 1 -sm 1; ten times as many take half a
+// minute. A tail above this bound fails the frame with "ERROR(11): Problem
+// with data - tail <1 or 2> crosses the surface <count> times, more than
+// MAX_CROSSINGS = 1000. The end.\n".
+constexpr int MAX_CROSSINGS = 1000;
+
+// Largest number of residue numbers, from the chain's first to its last one,
+// that the VMD script (-f 2 and above) may cover: it holds two representations
+// per number, gaps included, about 300 bytes. Real chains number at most a few
+// ten thousand residues; at this bound the script has 30 MB and takes a tenth
+// of a second. A run of -f 2 or above whose chain spans more numbers fails its
+// frame before the analysis with "ERROR(12): Problem with data - the residue
+// numbers run from <first> to <last>, <count> numbers, more than
+// MAX_RESIDUE_SPAN = 100000 (the VMD script of -f 2 and above has two
+// representations per number). The end.\n"; a run that writes no VMD script
+// is not limited.
+constexpr long long MAX_RESIDUE_SPAN = 100000;
+
+// ResidueSpanTooWide: true, after the ERROR(12) message, when files is 2 or
+// above and the chain's residue numbers from its first to its last (in 64-bit,
+// last - first + 1) are more than MAX_RESIDUE_SPAN; false without output
+// otherwise (also for an empty chain or a last number below the first).
+bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files);
+
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
 // report (to standard output when traj is 0, otherwise partly to f_traj).
-// Stores the classification in cl. Returns 0, or -1 when the loop polygon has
-// fewer than three points (cl then keeps its value).
+// Stores the classification in cl. Returns 0, or -1 when files is 2 or above
+// and the chain spans more than MAX_RESIDUE_SPAN residue numbers, the loop
+// polygon has fewer than three points, its densification would exceed
+// MAX_POLYGON_POINTS or a tail crosses the surface more than MAX_CROSSINGS
+// times (cl then keeps its value).
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
                      std::string protein, char ch, int output, int traj, int sframe,
                      std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
@@ -172,7 +219,10 @@ int Reverse(std::vector<Intersection>& vi);
 // the chain with k, k/2, ... passes (k from num_smoothing when it lies in
 // 1..100, else 16) until a classification equals cl; reports that attempt.
 // Returns 2*k after the halving that followed the match, 0 when no attempt
-// matched, -1 when an attempt's loop polygon has fewer than three points.
+// matched, -1 when files is 2 or above and the chain spans more than
+// MAX_RESIDUE_SPAN residue numbers (before any attempt), or when an attempt's
+// loop polygon has fewer than three points or would exceed MAX_POLYGON_POINTS,
+// or a tail crosses its surface more than MAX_CROSSINGS times.
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
                                    int control_dist, std::string protein, char ch, int output,
                                    int traj, int sframe, unsigned int m, int option,

@@ -75,7 +75,9 @@ std::vector<Intersection> KeptCrossings(const std::vector<Intersection>& vi) {
 // Builds the loop polygon and the tails, spans and minimises the surface,
 // orients it, finds and prunes the crossings of both tails and classifies
 // them. Returns -1 (after ERROR(7) unless the polygon builder has printed its
-// own message) when the loop polygon has fewer than three points.
+// own message) when the loop polygon has fewer than three points, -1 after
+// ERROR(10) when the densified polygon would be too large, and -1 after
+// ERROR(11) when a tail crosses the surface more than MAX_CROSSINGS times.
 int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, LoopAnalysis& a) {
     int error = 0;
     a.VP = CreatePolygonAndTails(chain, a.tail1, a.tail2, s.begin, s.end, s.control_dist, error);
@@ -87,6 +89,9 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, 
         return -1;
     }
     a.endbridge = MakePolygonDense(a.VP, s.max_lenght);
+    if (a.endbridge < 0) {
+        return -1;  // too many points: the densification has printed ERROR(10)
+    }
     a.N = static_cast<unsigned int>(a.VP.size());
     Initialize_DiffMiddle(a.VP, a.VT, a.N, s.m, kMiddlePoints);
     const double change = ChooseThreshold(s.traj, s.sframe);
@@ -99,6 +104,17 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, 
 
     a.inters1 = IntersectLoop_forBari(a.VP, a.VT, a.tail1, a.vi1);
     a.inters2 = IntersectLoop_forBari(a.VP, a.VT, a.tail2, a.vi2);
+    // Pruning measures a surface distance per crossing; refuse counts that no
+    // real tail has.
+    for (const int t : {1, 2}) {
+        const int count = t == 1 ? a.inters1 : a.inters2;
+        if (count > MAX_CROSSINGS) {
+            std::cout << "ERROR(11): Problem with data - tail " << t << " crosses the surface "
+                      << count << " times, more than MAX_CROSSINGS = " << MAX_CROSSINGS
+                      << ". The end.\n";
+            return -1;
+        }
+    }
     const int firstId = chain.front().id;
     const int lastId = chain.back().id;
     // One set of shortest-path searches for both tails of this surface.
@@ -253,6 +269,27 @@ void WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
 
 }  // namespace
 
+// The VMD script of -f 2 and above grows with the span of the residue
+// numbers, not with the chain: numbers absurdly far apart would make it
+// gigabytes long, so such a frame fails before anything is analysed.
+bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files) {
+    if (files < 2 || chain.empty()) {
+        return false;
+    }
+    const long long first = chain.front().id;
+    const long long last = chain.back().id;
+    const long long count = last - first + 1;
+    if (count <= MAX_RESIDUE_SPAN) {
+        return false;
+    }
+    std::cout << "ERROR(12): Problem with data - the residue numbers run from " << first << " to "
+              << last << ", " << count << " numbers, more than MAX_RESIDUE_SPAN = "
+              << MAX_RESIDUE_SPAN
+              << " (the VMD script of -f 2 and above has two representations per number). The "
+                 "end.\n";
+    return true;
+}
+
 int Reverse(std::vector<Intersection>& vi) {
     std::vector<Intersection> r(vi.rbegin(), vi.rend());
     vi.swap(r);
@@ -265,6 +302,9 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
                      double min_lenght, double max_lenght, int uMIN_AMINO_DIST,
                      int uMIN_AMINO_DIST_FROM_BRIDGE, int uMIN_AMINO_DIST_FROM_TAIL,
                      int print_acids, int files, std::string& cl) {
+    if (ResidueSpanTooWide(allchain, files)) {
+        return -1;
+    }
     const double Rg = RadiusGiration(allchain);
     const AnalysisSettings s{begin,
                              end,
@@ -350,6 +390,9 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
                              uMIN_AMINO_DIST,
                              uMIN_AMINO_DIST_FROM_BRIDGE,
                              uMIN_AMINO_DIST_FROM_TAIL};
+    if (ResidueSpanTooWide(allchain, files)) {
+        return -1;
+    }
     int k = (num_smoothing >= 1 && num_smoothing <= 100) ? num_smoothing : 16;
     std::string newcl = "OwsiANKA";  // equals no classification
     LoopAnalysis a;

@@ -25,6 +25,34 @@ void AppendCutPoints(std::vector<PointR3>& out, PointR3 a, PointR3 b, int k) {
     }
 }
 
+// Points that cutting a segment of length d with step max_lenght inserts:
+// the integer part of d / max_lenght, as a double so that absurd lengths
+// count without overflow (an infinite length counts infinitely many). None
+// for a step of 0 or below, a quotient below 1 or a NaN quotient.
+double CutCount(double d, double max_lenght) {
+    if (!(max_lenght > 0.0)) {
+        return 0.0;
+    }
+    const double q = d / max_lenght;
+    if (!(q >= 1.0)) {
+        return 0.0;
+    }
+    return std::floor(q);
+}
+
+void PrintTooManyPoints(double count) {
+    std::cout << "ERROR(10): Problem with data - the loop polygon would have ";
+    // Counts that a long long holds print as integers, absurd ones as the
+    // stream writes a double (1e+300, inf).
+    if (count < 1e15) {
+        std::cout << static_cast<long long>(count);
+    } else {
+        std::cout << count;
+    }
+    std::cout << " points, more than MAX_POLYGON_POINTS = " << MAX_POLYGON_POINTS
+              << " (coordinates too far apart or -cl maximum too small). The end.\n";
+}
+
 }  // namespace
 
 std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
@@ -97,21 +125,39 @@ int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght) {
     if (vp.empty()) {
         return -1;
     }
-    std::vector<PointR3> out;
+    // Count the points first: a far-off coordinate or a tiny step would
+    // otherwise ask for millions of points before anything is checked.
+    std::vector<int> cuts(vp.size(), 0);  // points inserted after point i; the last is the bridge
+    double count = static_cast<double>(vp.size());
     for (std::size_t i = 0; i + 1 < vp.size(); ++i) {
-        out.push_back(vp[i]);
         const double d = Dist(vp[i], vp[i + 1]);
         if (d > max_lenght) {
-            AppendCutPoints(out, vp[i], vp[i + 1], DoubleToInt(d / max_lenght));
+            const double k = CutCount(d, max_lenght);
+            count += k;
+            if (count <= MAX_POLYGON_POINTS) {
+                cuts[i] = static_cast<int>(k);
+            }
         }
+    }
+    // The bridge runs from the last point back to the first, without the strict
+    // length test of the edges: a bridge of exactly max_lenght gets its midpoint.
+    const double kb = CutCount(Dist(vp.back(), vp.front()), max_lenght);
+    count += kb;
+    if (count > MAX_POLYGON_POINTS) {
+        PrintTooManyPoints(count);
+        return -1;
+    }
+    cuts.back() = static_cast<int>(kb);
+
+    std::vector<PointR3> out;
+    out.reserve(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i + 1 < vp.size(); ++i) {
+        out.push_back(vp[i]);
+        AppendCutPoints(out, vp[i], vp[i + 1], cuts[i]);
     }
     out.push_back(vp.back());
     const int endbridge = static_cast<int>(out.size()) - 1;
-
-    // The bridge runs from the last point back to the first, without the strict
-    // length test of the edges: a bridge of exactly max_lenght gets its midpoint.
-    const int k = DoubleToInt(Dist(vp.back(), vp.front()) / max_lenght);
-    AppendCutPoints(out, vp.back(), vp.front(), k);
+    AppendCutPoints(out, vp.back(), vp.front(), cuts.back());
 
     vp = out;
     return endbridge;

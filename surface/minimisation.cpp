@@ -707,8 +707,9 @@ void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, boo
     vp.swap(loop.vpc);
 }
 
-// Sweeps while a sweep lowers the mesh area by more than threshold; the
-// positions of the last sweep stay.
+// Sweeps while a sweep lowers the mesh area by more than threshold, at most
+// MAX_SWEEPS times (then with a warning); the positions of the last sweep
+// stay.
 void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
                          bool laplacian, int option, double threshold, const TriangleIndex& idx,
                          SweepLoop& loop) {
@@ -720,7 +721,14 @@ void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& 
     }
     double area = BeginLoop(loop, vp, vt, idx, N);
     double change = 1.0;
+    int sweeps = 0;
     while (change > threshold) {
+        if (sweeps == MAX_SWEEPS) {
+            std::cout << "WARNING(23): The surface area still falls after " << MAX_SWEEPS
+                      << " sweeps; going on with the surface as it is.\n";
+            return;
+        }
+        ++sweeps;
         Sweep(vp, vt, N, laplacian, option, idx, loop);
         const double next = LoopMeshArea(vp, vt, loop);
         change = area - next;

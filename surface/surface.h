@@ -278,10 +278,24 @@ std::vector<int> FindNeighboursTriangles(const std::vector<Triangle>& vt, int tr
 
 // ---- minimisation ----
 
+// Upper bound on the sweeps of one smoothing or area-minimising phase. Real
+// loops settle within a few hundred sweeps (387 at most over the bundled real
+// traces, every weight type and density), compact synthetic loops of 2000
+// residues (bench/synthetic_loop.py) within 1200. The area threshold is
+// absolute, so on coordinates scaled up (tens of angstroms between residues
+// and more, which only -cd 0 lets through) rounding and the sheer area keep
+// each sweep's gain above it for tens of thousands of sweeps or for good.
+// With this bound a 2000-point polygon scaled by 1e6 takes 3 s, 26 s with
+// -d 2 -f 3 -sm 1 (bench/bounds.sh).
+constexpr int MAX_SWEEPS = 3000;
+
 // MinimalizeSurface: three cycles of (flip passes until none flips, Laplasian
 // sweeps while the area falls by more than CH1, flip passes, AreaMinimazing
 // sweeps while the area falls by more than CH2, flip passes). A flip phase
-// stops after 1000 passes at most and then prints one WARNING(23) line.
+// stops after 1000 passes at most and then prints one WARNING(23) line; a
+// sweep phase stops after MAX_SWEEPS sweeps at most and then prints
+// "WARNING(23): The surface area still falls after 3000 sweeps; going on with
+// the surface as it is.\n".
 // Vertices 0 to N-1 never move. check_lenghts, minL and maxL are not used.
 // Returns 0.
 int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,

@@ -34,6 +34,15 @@ std::vector<double> Xs(const std::vector<PointR3>& vp) {
     return xs;
 }
 
+// Points at the given x coordinates (y = z = 0).
+std::vector<PointR3> OnXAxis(const std::vector<double>& xs) {
+    std::vector<PointR3> vp;
+    for (double x : xs) {
+        vp.push_back({x, 0, 0});
+    }
+    return vp;
+}
+
 // ---- CreatePolygonAndTails ----
 
 struct SplitCase {
@@ -142,19 +151,59 @@ const DenseCase kDenseCases[] = {
      {0, 5, 5, 2.5}, 2},
     {"step 0 inserts nothing", {0, 12, 15}, 0.0, {0, 12, 15}, 2},
     {"negative step inserts nothing", {0, 12, 15}, -5.0, {0, 12, 15}, 2},
-    {"count beyond int inserts nothing", {0, 12, 15}, 1e-300, {0, 12, 15}, 2},
 };
 // clang-format on
 
 TEST(MakePolygonDense, MatchesTable) {
     for (const DenseCase& c : kDenseCases) {
         SCOPED_TRACE(c.name);
-        std::vector<PointR3> vp;
-        for (double x : c.xs) {
-            vp.push_back({x, 0, 0});
-        }
+        std::vector<PointR3> vp = OnXAxis(c.xs);
         EXPECT_EQ(MakePolygonDense(vp, c.max_lenght), c.endbridge);
         EXPECT_EQ(Xs(vp), c.dense_xs);
+    }
+}
+
+// Polygons whose densified size lies at, just above or far above the bound.
+// The edge 0 -> x and the bridge x -> 0 get int(x / step) points each.
+struct BoundCase {
+    const char* name;
+    std::vector<double> xs;
+    double max_lenght;
+    int endbridge;  // -1: refused with the message
+    const char* message;
+};
+
+// clang-format off
+const BoundCase kBoundCases[] = {
+    {"exactly the bound: 2 + 999 + 999 points", {0, 999.5}, 1.0, 1000, ""},
+    {"just over the bound: 2 + 1000 + 1000 points", {0, 1000.5}, 1.0, -1,
+     "ERROR(10): Problem with data - the loop polygon would have 2002 points, more than "
+     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"a coordinate of about 1e6 with the default step", {0, 1e6, 1}, 5.0, -1,
+     "ERROR(10): Problem with data - the loop polygon would have 400002 points, more than "
+     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"a tiny step", {0, 12, 15}, 1e-300, -1,
+     "ERROR(10): Problem with data - the loop polygon would have 3e+301 points, more than "
+     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"an edge whose length overflows", {0, 1e300, 0}, 5.0, -1,
+     "ERROR(10): Problem with data - the loop polygon would have inf points, more than "
+     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"step 0 keeps every length", {0, 1e300, 0}, 0.0, 2, ""},
+};
+// clang-format on
+
+TEST(MakePolygonDense, RefusesPolygonsAboveTheBound) {
+    for (const BoundCase& c : kBoundCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PointR3> vp = OnXAxis(c.xs);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(MakePolygonDense(vp, c.max_lenght), c.endbridge);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        if (c.endbridge < 0) {
+            EXPECT_EQ(Xs(vp), c.xs);  // left as it was
+        } else {
+            EXPECT_LE(vp.size(), static_cast<std::size_t>(MAX_POLYGON_POINTS));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -293,6 +294,26 @@ TEST(MinimalizeSurface, ThresholdOneOnlyFlips) {
     ASSERT_EQ(vt.size(), flippedVt.size());
     for (std::size_t i = 0; i < vt.size(); ++i) {
         ExpectTriangle(vt[i], flippedVt[i].pa, flippedVt[i].pb, flippedVt[i].pc);
+    }
+}
+
+TEST(MinimalizeSurface, StopsEverySweepPhaseAtTheCap) {
+    // With a negative threshold no sweep phase ends by itself: each of the
+    // three cycles' two sweep phases stops at the cap and says so.
+    std::vector<PointR3> vp;
+    std::vector<Triangle> vt;
+    SaddleSurface(20, vp, vt);
+    const std::vector<PointR3> boundary(vp.begin(), vp.begin() + 20);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(MinimalizeSurface(vp, vt, 20, 1, -1.0, -1.0, false, 0.0, 0.0), 0);
+    std::string expected;
+    for (int i = 0; i < 6; ++i) {
+        expected += "WARNING(23): The surface area still falls after 3000 sweeps; going on with "
+                    "the surface as it is.\n";
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+    for (int i = 0; i < 20; ++i) {
+        ExpectSamePoint(vp[i], boundary[i]);
     }
 }
 

@@ -67,14 +67,22 @@ inline bool BringSharedEdgeFirst(std::vector<Triangle>& vt, std::size_t i, int& 
     return false;
 }
 
-// Repeats a sweep while it lowers the mesh area by more than threshold; the
-// positions of the last sweep stay.
+// Repeats a sweep while it lowers the mesh area by more than threshold, at
+// most MAX_SWEEPS times (then with the tool's warning); the positions of the
+// last sweep stay.
 template <typename Sweep>
 void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          double threshold, Sweep sweep) {
     double area = MeshArea(vp, vt);
     double change = 1.0;
+    int sweeps = 0;
     while (change > threshold) {
+        if (sweeps == MAX_SWEEPS) {
+            std::cout << "WARNING(23): The surface area still falls after " << MAX_SWEEPS
+                      << " sweeps; going on with the surface as it is.\n";
+            return;
+        }
+        ++sweeps;
         sweep();
         const double next = MeshArea(vp, vt);
         change = area - next;

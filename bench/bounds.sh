@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Measures what the largest inputs that a run accepts cost, for choosing
+# MAX_POLYGON_POINTS, MAX_SWEEPS and MAX_CROSSINGS. Runs a release build, each
+# run in its own scratch directory, on chains of bench/synthetic_loop.py:
+#   compact   compact globules with one loop of the given size and tails of
+#             50 residues, with the costliest option sets (below);
+#   scaled    the same chains with every coordinate multiplied by 1e6, run
+#             with -cd 0 -cl 0 0: no point is added to the loop, and the
+#             smoothing and area-minimising phases run to MAX_SWEEPS;
+#   threaded  a flat ring of the given size whose two tails pierce it
+#             CROSSINGS times each (default 900: smoothing may add
+#             crossings, and the smoothed run must stay below the bound too),
+#             with -cd 0.
+# Prints per loop size, kind and option set the wall time (seconds) and the
+# peak memory (MB) of the run, and the start of what it printed (the report
+# line, or the message of a refused input). Not a test: the times depend on
+# the machine and its load.
+#
+# usage: bench/bounds.sh [--bin SPEC] [--crossings CROSSINGS] [SIZE...]
+#   --bin SPEC   the build to measure (default WORKTREE; any
+#                bench/build_rev.sh specification)
+#   SIZE         loop sizes in residues (default 1000 1990 4000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+spec=WORKTREE
+crossings=900
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --bin) spec=$2; shift 2 ;;
+        --crossings) crossings=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(1000 1990 4000)
+
+# The option sets that cost most: the default, the linking-number level (the
+# planar layout solves a dense system over the interior vertices), twice as
+# many interior vertices, the smoothed run (up to four more analyses), all
+# of them together; trajectories of three frames: the detailed run, and a
+# negative -traj, which forces nothing, so that every frame gets the single
+# structure's surface and writes its files.
+SETS=("" "-f 3" "-d 2" "-sm 1" "-d 2 -f 3 -sm 1" "TRAJ -traj 2 -trajout 1"
+      "TRAJ -traj -1 -d 2 -f 3")
+SCALED_SETS=("-cd 0 -cl 0 0" "-cd 0 -cl 0 0 -d 2 -f 3 -sm 1")
+THREADED_SETS=("-cd 0" "-cd 0 -d 2 -f 3 -pa 1 -sm 1")
+
+bin=$(bench/build_rev.sh "$spec")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# measure KIND SIZE INPUT BEGIN END OPTIONS: one run and its line.
+measure() {
+    local kind=$1 size=$2 input=$3 begin=$4 end=$5 opts=$6 dir=$work/run seconds kb first
+    rm -rf "$dir"
+    mkdir "$dir"
+    # shellcheck disable=SC2086  # the options split into words
+    (cd "$dir" && /usr/bin/time -f '%e %M' -o "$dir/time" "$bin" "$input" "$begin" "$end" \
+        $opts > "$dir/stdout" 2>&1) || true
+    read -r seconds kb < <(tail -n 1 "$dir/time")
+    first=$(grep -v -e '^$' -e '^WARNING' "$dir/stdout" | head -n 1 | cut -c 1-50 || true)
+    [ -n "$first" ] || first=$(cd "$dir" && ls traj_* 2> /dev/null | sed 's/^/table /' || true)
+    printf '%-6s %-9s %-34s %8s %6d  %s\n' "$size" "$kind" "${opts:-default}" "$seconds" \
+        $((kb / 1024)) "$first"
+}
+
+printf '%-6s %-9s %-34s %8s %6s  %s\n' loop kind options seconds MB output
+for size in "${sizes[@]}"; do
+    /usr/bin/python3 bench/synthetic_loop.py "$size" 50 1 > "$work/chain.txt" 2> "$work/info"
+    read -r begin end _ loop < "$work/info"
+    # three frames of the t format: the chain slightly moved each time
+    for f in 1 2 3; do
+        echo "t $f"
+        awk -v f="$f" '{printf "%s %.3f %.3f %.3f\n", $1, $2 + 0.01 * f, $3, $4 - 0.01 * f}' \
+            "$work/chain.txt"
+    done > "$work/traj.txt"
+    for set in "${SETS[@]}"; do
+        if [[ "$set" == TRAJ* ]]; then
+            measure compact "$loop" "$work/traj.txt" "$begin" "$end" "${set#TRAJ }"
+        else
+            measure compact "$loop" "$work/chain.txt" "$begin" "$end" "$set"
+        fi
+    done
+    awk '{printf "%s %.17g %.17g %.17g %s\n", $1, $2 * 1e6, $3 * 1e6, $4 * 1e6, $5}' \
+        "$work/chain.txt" > "$work/scaled.txt"
+    for set in "${SCALED_SETS[@]}"; do
+        measure scaled "$loop" "$work/scaled.txt" "$begin" "$end" "$set"
+    done
+    /usr/bin/python3 bench/synthetic_loop.py --threaded "$size" "$crossings" \
+        > "$work/threaded.txt" 2> "$work/info"
+    read -r begin end _ loop < "$work/info"
+    for set in "${THREADED_SETS[@]}"; do
+        measure threaded "$loop" "$work/threaded.txt" "$begin" "$end" "$set"
+    done
+done

@@ -1,0 +1,37 @@
+// libFuzzer target: the chain-file reader and the chain check on arbitrary
+// file contents.
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    EnterScratchDirectory();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    WriteFile("chain.txt", text);
+
+    CoutCapture out;
+    bool unable = true;
+    const std::vector<ChainAtom> chain = ChainRead("chain.txt", unable);
+    if (unable) {
+        Finding("ChainRead cannot open a file that exists", "");
+    }
+    // A chain of n records needs n * 5 words, each at least one byte and a separator.
+    if (chain.size() > size / 10 + 1) {
+        Finding("ChainRead returned more records than the file can hold",
+                std::to_string(chain.size()) + " records from " + std::to_string(size) + " bytes");
+    }
+    for (int cd : {0, 1}) {
+        const std::size_t before = out.text.str().size();
+        const int r = ChainControl(chain, cd);
+        const bool printed = out.text.str().size() > before;
+        if (r != 1 && r != -1 && r != -2) {
+            Finding("ChainControl returned a value outside 1, -1, -2", std::to_string(r));
+        }
+        if ((r != 1) != printed) {
+            Finding("ChainControl failed without a message or printed on success", out.text.str());
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+// libFuzzer target: the command-line scanning on arbitrary argument vectors.
+// Each line of the input is one argument after the program name.
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string> words =
+        SplitLines(std::string(reinterpret_cast<const char*>(data), size));
+    std::vector<const char*> argv = {"loopsurf"};
+    for (const std::string& w : words) {
+        argv.push_back(w.c_str());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    RunSettings s;
+    const int r = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, s);
+    if (r == 0) {
+        if (out.str().empty() && err.str().empty()) {
+            Finding("the command line ends the run without a message", "");
+        }
+        return 0;
+    }
+    if (r != 1) {
+        Finding("ParseCommandLine returned a value outside 0, 1", std::to_string(r));
+    }
+    if (!out.str().empty() || !err.str().empty()) {
+        Finding("the command line printed a message and goes on", out.str() + err.str());
+    }
+    if (s.begin > s.end) {
+        Finding("the bridge residues are not ordered",
+                std::to_string(s.begin) + " > " + std::to_string(s.end));
+    }
+    if (s.step < 1 || s.option < 0 || s.option > 3) {
+        Finding("a range fix did not hold",
+                "step " + std::to_string(s.step) + ", option " + std::to_string(s.option));
+    }
+    if (s.traj > 0 &&
+        (s.m != 0 || s.files != 0 || s.print_acids != 0 || (s.output != 3 && s.output != 4))) {
+        Finding("a trajectory run did not force its settings", "");
+    }
+    if (s.protein.find_first_of("/\\") != std::string::npos) {
+        Finding("the name stem leads out of the working directory", s.protein);
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+// libFuzzer target: recognition of the trajectory format and both frame
+// readers (t and xyz), with the chain check on every frame.
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    CoutCapture out;
+    std::string timeS;
+    double time = 0.0;
+    const int type = T_ChainReadFirst(in, timeS, time);
+    if (type != 0 && type != 1 && type != -1) {
+        Finding("T_ChainReadFirst returned a value outside 0, 1, -1", std::to_string(type));
+    }
+    if (type == -1) {
+        return 0;
+    }
+    int nr_of_atoms = type == 1 ? DoubleToInt(time) : 0;
+    std::vector<ChainAtom> chain;
+    bool end = false;
+    // Every frame consumes at least one word of the input, so there are at
+    // most as many frames as bytes.
+    std::size_t frames = 0;
+    while (!end) {
+        if (++frames > size + 1) {
+            Finding("the frame readers do not reach the end of the input",
+                    std::to_string(frames) + " frames from " + std::to_string(size) + " bytes");
+        }
+        if (type == 0) {
+            T_ChainRead0(in, end, chain);
+        } else {
+            const std::size_t before = out.text.str().size();
+            const int r = T_ChainRead1(in, end, chain, nr_of_atoms);
+            if (r != 0 && r != -1) {
+                Finding("T_ChainRead1 returned a value outside 0, -1", std::to_string(r));
+            }
+            if (r == -1 && (!end || out.text.str().size() == before)) {
+                Finding("T_ChainRead1 failed without ending or without its message",
+                        out.text.str());
+            }
+            if (r == -1) {
+                break;
+            }
+        }
+        if (chain.size() > size / 8 + 1) {
+            Finding("a frame holds more records than the input can hold",
+                    std::to_string(chain.size()) + " records from " + std::to_string(size) +
+                        " bytes");
+        }
+        for (int cd : {0, 1}) {
+            const int r = ChainControl(chain, cd);
+            if (r != 1 && r != -1 && r != -2) {
+                Finding("ChainControl returned a value outside 1, -1, -2", std::to_string(r));
+            }
+        }
+    }
+    return 0;
+}

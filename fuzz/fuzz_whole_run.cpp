@@ -1,0 +1,159 @@
+// libFuzzer target: a whole run, as the program's entry point makes it, in a
+// private scratch directory. The first line of the input holds the arguments
+// after the file name (bridge residues and options, separated by blanks);
+// the rest is the content of the input file "chain.txt".
+#include "fuzz_support.h"
+
+#include <algorithm>
+
+namespace {
+
+bool SlowPolygon(const std::vector<ChainAtom>& chain, const RunSettings& s) {
+    const int n = DensePolygonSize(chain, s);
+    return n > FUZZ_MAX_ANALYSED_POINTS && n <= MAX_POLYGON_POINTS;
+}
+
+// True when some chain of the input would give a loop polygon big enough to
+// cost seconds: such inputs are skipped, so that every input runs in
+// milliseconds. Polygons above MAX_POLYGON_POINTS are kept: they fail fast.
+// The smoothed run's chains count too: smoothing can pull a far-off tail
+// residue into the loop.
+bool TooSlow(const std::string& content, const RunSettings& s) {
+    CoutCapture quiet;
+    if (s.traj == 0) {
+        bool unable = false;
+        const std::vector<ChainAtom> chain = ChainRead("chain.txt", unable);
+        if (SlowPolygon(chain, s)) {
+            return true;
+        }
+        if (s.smooth <= 0 && s.smoothing_number <= 0) {
+            return false;
+        }
+        RunSettings smoothed = s;
+        smoothed.control_dist = 0;  // the smoothed run never tests the bridge
+        const int first =
+            (s.smoothing_number >= 1 && s.smoothing_number <= 100) ? s.smoothing_number : 16;
+        for (int k = first; k >= 2; k /= 2) {
+            std::vector<ChainAtom> copy = chain;
+            SmoothChain(copy, k);
+            if (SlowPolygon(copy, smoothed)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::istringstream in(content);
+    std::string timeS;
+    double time = 0.0;
+    const int type = T_ChainReadFirst(in, timeS, time);
+    if (type == -1) {
+        return false;
+    }
+    int nr_of_atoms = type == 1 ? DoubleToInt(time) : 0;
+    std::vector<ChainAtom> chain;
+    bool end = false;
+    while (!end) {
+        if (type == 0) {
+            T_ChainRead0(in, end, chain);
+        } else if (T_ChainRead1(in, end, chain, nr_of_atoms) == -1) {
+            break;
+        }
+        if (SlowPolygon(chain, s)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The level of -f from which a run writes the file called name for the stem
+// p with suffix ("" or "_smooth") before the extension; 0 when no level does.
+int FileLevel(const std::string& name, const std::string& p, const std::string& suffix) {
+    const std::vector<std::vector<std::string>> levels = {
+        {"F_PYsvgBari_" + p + suffix + ".py", "surface_" + p + suffix + ".jms"},
+        {"surface_" + p + suffix + ".m", "barycentric_" + p + suffix + ".m",
+         "surface_" + p + suffix + ".tcl", p + suffix + ".pdb"},
+        {"surface_" + p + "_GLN1" + suffix + ".nb", "surface_" + p + "_GLNt" + suffix + ".nb",
+         "surface_" + p + "_GLN1" + suffix + ".txt", "surface_" + p + "_GLNt" + suffix + ".txt",
+         "matrixGLN_" + p + "_t1" + suffix + ".py", "matrixGLN_" + p + "_t2" + suffix + ".py"}};
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        for (const std::string& n : levels[level]) {
+            if (n == name) {
+                return static_cast<int>(level) + 1;
+            }
+        }
+    }
+    return 0;
+}
+
+// Every file that the run left besides its input is one that it writes: the
+// dummy report file of a single structure, the table of a trajectory, the
+// picture and analysis files of the levels asked for (the smoothed run's at
+// least those of level 1). A single structure that failed and asked for no
+// smoothed run has written no picture file: a failed analysis writes none.
+void CheckFiles(const RunSettings& s, int status) {
+    const bool smoothing = s.traj == 0 && (s.smooth > 0 || s.smoothing_number > 0);
+    for (const std::string& n : FilesHere()) {
+        if (n == "chain.txt" || (s.traj == 0 && n == "niewaznypliczek.txt") ||
+            (s.traj != 0 && n == "traj_" + s.protein + ".txt")) {
+            continue;
+        }
+        const int plain = FileLevel(n, s.protein, "");
+        const int smoothed = FileLevel(n, s.protein, "_smooth");
+        const bool failedAlone = s.traj == 0 && status == -1 && !smoothing;
+        const bool allowed = (plain > 0 && plain <= s.files && !failedAlone) ||
+                             (smoothed > 0 && smoothing && smoothed <= std::max(s.files, 1));
+        if (!allowed) {
+            Finding("the run left a file that it must not write",
+                    n + " (stem " + s.protein + ", -f " + std::to_string(s.files) + ", status " +
+                        std::to_string(status) + ")");
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    EnterScratchDirectory();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::size_t nl = text.find('\n');
+    const std::string argline = text.substr(0, nl);
+    const std::string content = nl == std::string::npos ? std::string() : text.substr(nl + 1);
+    RemoveFilesExcept("");
+    WriteFile("chain.txt", content);
+
+    std::vector<std::string> words = SplitWords(argline);
+    words.insert(words.begin(), "chain.txt");
+    std::vector<const char*> argv = {"loopsurf"};
+    for (const std::string& w : words) {
+        argv.push_back(w.c_str());
+    }
+    const int argc = static_cast<int>(argv.size());
+
+    RunSettings s;
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        if (ParseCommandLine(argc, argv.data(), out, err, s) != 1) {
+            return 0;
+        }
+    }
+    if (TooSlow(content, s)) {
+        return -1;  // not kept in the corpus
+    }
+
+    CoutCapture out;
+    const int status =
+        s.traj == 0 ? RunSingleStructure("chain.txt", s) : RunTrajectory("chain.txt", s);
+    if (status != 0 && status != -1) {
+        Finding("the run returned a status other than 0 and -1", std::to_string(status));
+    }
+    if (status == -1 && out.text.str().find("ERROR") == std::string::npos) {
+        Finding("the run failed without an ERROR message", out.text.str());
+    }
+    CheckFiles(s, status);
+    return 0;
+}
