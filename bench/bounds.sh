@@ -16,17 +16,17 @@
 # line, or the message of a refused input). Not a test: the times depend on
 # the machine and its load.
 #
-# usage: bench/bounds.sh [--bin SPEC] [--crossings CROSSINGS] [SIZE...]
-#   --bin SPEC   the build to measure (default WORKTREE; any
-#                bench/build_rev.sh specification)
+# usage: bench/bounds.sh [--bin REV] [--crossings CROSSINGS] [SIZE...]
+#   --bin REV    the build to measure (default WORKTREE; any revision
+#                that bench/build_rev.sh accepts)
 #   SIZE         loop sizes in residues (default 1000 1990 4000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-spec=WORKTREE
+rev=WORKTREE
 crossings=900
 while [ $# -gt 0 ]; do
     case "$1" in
-        --bin) spec=$2; shift 2 ;;
+        --bin) rev=$2; shift 2 ;;
         --crossings) crossings=$2; shift 2 ;;
         *) break ;;
     esac
@@ -45,7 +45,7 @@ SETS=("" "-f 3" "-d 2" "-sm 1" "-d 2 -f 3 -sm 1" "TRAJ -traj 2 -trajout 1"
 SCALED_SETS=("-cd 0 -cl 0 0" "-cd 0 -cl 0 0 -d 2 -f 3 -sm 1")
 THREADED_SETS=("-cd 0" "-cd 0 -d 2 -f 3 -pa 1 -sm 1")
 
-bin=$(bench/build_rev.sh "$spec")
+bin=$(bench/build_rev.sh "$rev")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
