@@ -7,7 +7,8 @@
 # usage: readme_recipes.sh LOOPSURF SOURCE_DIR SCRATCH PART
 #   PART  input     the PDB and mmCIF recipes on tests/data/pdb/bpti.pdb (and
 #                   its mmCIF form), compared with tests/data/real/2ptc_I.txt
-#                   and its bridges, then the reports of those bridges
+#                   and its bridges, then the reports of those bridges; both
+#                   recipes on the synthetic tests/data/pdb/features.pdb
 #         pictures  a report with picture files, the Jmol rendering and the
 #                   SVG drawing turned into PNG
 #         renumber  the renumbering of a chain whose numbers decrease
@@ -124,6 +125,27 @@ EOF
         fi
         check_bridges "$dir/2ptc_I_bridges.txt"
     fi
+
+    # The rules of both recipes on a synthetic file: the first model, the
+    # first alternate location, a residue with an insertion code under its
+    # number, a modified residue (HETATM MSE) kept, the calcium ion, the
+    # water and the other chain left out, a bridge to the other chain left out.
+    dir=$(workdir features)
+    cp "$src/tests/data/pdb/features.pdb" "$dir/"
+    printf '%s\n' '1 1.000 0.000 0.000 ALA' '2 4.800 0.000 0.000 GLY' '3 8.600 0.000 0.000 CYS' \
+        '3 12.400 0.000 0.000 SER' '4 16.200 0.000 0.000 MSE' '5 16.200 3.800 -0.125 CYS' \
+        > "$dir/expected.txt"
+    echo '3 5' > "$dir/expected_bridges.txt"
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=features.pdb chain=A out=awk_A/' \
+        > "$dir/recipe_pdb.sh"
+    block mmcif 1 | sed '1s/ bpti.cif I 2ptc_I / features.pdb A gemmi_A /' > "$dir/recipe_mmcif.sh"
+    (cd "$dir" && bash -e recipe_pdb.sh && bash -e recipe_mmcif.sh) ||
+        problem "the recipes failed on features.pdb"
+    for out in awk_A gemmi_A; do
+        cmp "$dir/expected.txt" "$dir/$out.txt" || problem "features.pdb: trace of $out differs"
+        cmp "$dir/expected_bridges.txt" "$dir/${out}_bridges.txt" ||
+            problem "features.pdb: bridges of $out differ"
+    done
     ;;
 pictures)
     dir=$(workdir pictures)
