@@ -138,14 +138,17 @@ void WriteAxes(std::ostream& f, const char* t) {
 
 // A filled circle patch: the head up to its centre, which the caller writes
 // with the radius; the tail from the colour of cell (i, j) on. The minimum's
-// circles put two blanks after the colour index, the maximum's one.
+// circles put two blanks after the colour index, the maximum's one. The black
+// edge keeps a marker visible on the square of the same colour beneath it:
+// matplotlib draws no patch edge unless one is asked for.
 void CircleHead(std::ostream& f, const char* t) {
     f << t << "currentAxis.add_patch( \n" << t << "\tCircle( \n" << t << "\t\t";
 }
 
 void CircleTail(std::ostream& f, const char* t, double i, double j, const char* after_colour) {
     f << t << "\t\tfacecolor=colors[" << i << "][" << j << after_colour << t
-      << "\t\tlinewidth=.7 \n"
+      << "\t\tedgecolor='black', \n"
+      << t << "\t\tlinewidth=.7 \n"
       << t << "\t) \n"
       << t << ") \n\n";
 }

@@ -5,8 +5,10 @@
 set -euo pipefail
 
 # Build and test tools; the viewers and interpreters check the picture files,
-# clang with its runtime builds the fuzzers.
+# gemmi and rsvg-convert run the README's input and picture recipes, clang with
+# its runtime builds the fuzzers.
 needed=(cmake g++ make libgtest-dev jmol xvfb xauth python3-cairo python3-matplotlib tcl
+        python3-gemmi librsvg2-bin
         clang libclang-rt-14-dev)
 missing=()
 for pkg in "${needed[@]}"; do

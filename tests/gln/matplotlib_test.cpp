@@ -14,13 +14,21 @@
 namespace {
 
 // Loads each script as a module, draws into a fresh figure of the Agg
-// backend and checks the patches, the texts, the axes and one square's
-// colour; then runs the standalone script and asks its status-text
+// backend and checks the patches, the texts, the axes, one square's colour
+// and the outlines of the marker circles; then runs the standalone script and asks its status-text
 // formatter about a point above and a point below the diagonal.
 const char* kDriver = R"(import importlib.util, runpy, sys, warnings
 import matplotlib
 matplotlib.use('Agg')
 from matplotlib import pyplot as plt
+
+# The two markers and the two legend circles close the patch list; each must
+# have a black outline, or a marker vanishes on the square of its own colour.
+def check_markers(axis, path):
+    for circle in axis.patches[-4:]:
+        assert type(circle).__name__ == 'Circle', (path, circle)
+        assert tuple(circle.get_edgecolor()) == (0.0, 0.0, 0.0, 1.0), (path, circle.get_edgecolor())
+        assert circle.get_linewidth() == 0.7, (path, circle.get_linewidth())
 
 def load(path):
     spec = importlib.util.spec_from_file_location('gln_matrix', path)
@@ -46,12 +54,14 @@ for k in range(0, len(args) - 1, 8):
     face = square.get_facecolor()
     for got, want in zip(face[:3], (float(r), float(g), float(b))):
         assert abs(got - want) < 1e-6, (path, face, r, g, b)
+    check_markers(axis, path)
     plt.close(fig)
 
 with warnings.catch_warnings():
     warnings.simplefilter('ignore')
     scope = runpy.run_path(args[-1])
 x_min = scope['x_min']
+check_markers(scope['currentAxis'], args[-1])
 status = scope['currentAxis'].format_coord(x_min + 0.5, x_min + 1.5)
 assert status.startswith('segm from %d to %d, GLN = ' % (x_min, x_min + 2)), status
 assert scope['currentAxis'].format_coord(x_min + 1.5, x_min + 0.5) == '', 'below the diagonal'

@@ -92,16 +92,18 @@ std::string ReferenceScript(const Matrix& links, int n) {
     f << "\t\t\t\t) \n\t\t\t) \n\n";
     f << "\tcurrentAxis.add_patch( \n\t\tCircle( \n\t\t\t(x_min+" << imin + 0.5 << ",x_min+"
       << (jmin - 1) + 0.5 << "), \n\t\t\t" << R << ", \n\t\t\tfacecolor=colors[" << imin << "]["
-      << jmin << "],  \n\t\t\tlinewidth=.7 \n\t\t) \n\t) \n\n";
+      << jmin << "],  \n\t\t\tedgecolor='black', \n\t\t\tlinewidth=.7 \n\t\t) \n\t) \n\n";
     f << "\tcurrentAxis.add_patch( \n\t\tCircle( \n\t\t\t(x_min+" << imax + 0.5 << ",x_min+"
       << (jmax - 1) + 0.5 << "), \n\t\t\t" << R << ", \n\t\t\tfacecolor=colors[" << imax << "]["
-      << jmax << "], \n\t\t\tlinewidth=.7 \n\t\t) \n\t) \n\n";
+      << jmax << "], \n\t\t\tedgecolor='black', \n\t\t\tlinewidth=.7 \n\t\t) \n\t) \n\n";
     f << "\tcurrentAxis.add_patch( \n\t\tCircle( \n\t\t\t(x_min+0.532*(x_max-x_min), "
          "x_min+0.09*(x_max-x_min)), \n\t\t\t0.02*(x_max-x_min), \n\t\t\tfacecolor=colors["
-      << imin << "][" << jmin << "],  \n\t\t\tlinewidth=.7 \n\t\t) \n\t) \n\n";
+      << imin << "][" << jmin
+      << "],  \n\t\t\tedgecolor='black', \n\t\t\tlinewidth=.7 \n\t\t) \n\t) \n\n";
     f << "\tcurrentAxis.add_patch( \n\t\tCircle( \n\t\t\t(x_min+0.532*(x_max-x_min), "
          "x_min+0.15*(x_max-x_min)), \n\t\t\t0.02*(x_max-x_min), \n\t\t\tfacecolor=colors["
-      << imax << "][" << jmax << "], \n\t\t\tlinewidth=.7 \n\t\t) \n\t) \n\n";
+      << imax << "][" << jmax
+      << "], \n\t\t\tedgecolor='black', \n\t\t\tlinewidth=.7 \n\t\t) \n\t) \n\n";
     f << "\tcurrentAxis.text(x_min+0.57*(x_max-x_min), x_min+0.1*(x_max-x_min),  'min GLN = "
          "'+str(round("
       << min << "*100)/100), style='italic', fontsize=12)\n";

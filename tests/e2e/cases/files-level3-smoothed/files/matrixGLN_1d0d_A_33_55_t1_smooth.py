@@ -32,6 +32,7 @@ def draw_gln_matrices(win_axis):
 			(x_min+5.5,x_min+27.5), 
 			0.6, 
 			facecolor=colors[5][28],  
+			edgecolor='black', 
 			linewidth=.7 
 		) 
 	) 
@@ -41,6 +42,7 @@ def draw_gln_matrices(win_axis):
 			(x_min+0.5,x_min+4.5), 
 			0.6, 
 			facecolor=colors[0][5], 
+			edgecolor='black', 
 			linewidth=.7 
 		) 
 	) 
@@ -50,6 +52,7 @@ def draw_gln_matrices(win_axis):
 			(x_min+0.532*(x_max-x_min), x_min+0.09*(x_max-x_min)), 
 			0.02*(x_max-x_min), 
 			facecolor=colors[5][28],  
+			edgecolor='black', 
 			linewidth=.7 
 		) 
 	) 
@@ -59,6 +62,7 @@ def draw_gln_matrices(win_axis):
 			(x_min+0.532*(x_max-x_min), x_min+0.15*(x_max-x_min)), 
 			0.02*(x_max-x_min), 
 			facecolor=colors[0][5], 
+			edgecolor='black', 
 			linewidth=.7 
 		) 
 	) 

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# Runs the recipes of the README exactly as printed there, on real files, and
+# checks what they give. A recipe is the fenced block that follows a line
+# "<!-- recipe: NAME -->" in README.md; where the README shows the output of
+# a recipe, that is the next fenced block, and the run must print it.
+#
+# usage: readme_recipes.sh LOOPSURF SOURCE_DIR SCRATCH PART
+#   PART  input     the PDB and mmCIF recipes on tests/data/pdb/bpti.pdb (and
+#                   its mmCIF form), compared with tests/data/real/2ptc_I.txt
+#                   and its bridges, then the reports of those bridges; both
+#                   recipes on the synthetic tests/data/pdb/features.pdb
+#         pictures  a report with picture files, the Jmol rendering and the
+#                   SVG drawing turned into PNG
+#         renumber  the renumbering of a chain whose numbers decrease
+#         many      the many-structures recipe on the bundled real cases
+set -u
+bin=$1
+src=$2
+scratch=$3
+part=$4
+readme=$src/README.md
+real=$src/tests/data/real
+pdb=$src/tests/data/pdb/bpti.pdb
+
+fail=0
+problem() {
+    echo "FAIL: $*"
+    fail=1
+}
+
+# block NAME K: the K-th fenced block (1 the recipe, 2 its output) after the
+# recipe's marker.
+block() {
+    awk -v marker="<!-- recipe: $1 -->" -v want="$2" '
+        $0 == marker { found = 1; next }
+        found && /^```/ {
+            if (inside) { inside = 0; if (++count == want) exit; next }
+            inside = 1; next
+        }
+        found && inside && count == want - 1 { print }
+    ' "$readme"
+}
+
+# A fresh working directory that looks like the project's root to a recipe:
+# build/loopsurf, scripts/ and tests/data/real.
+workdir() {
+    local dir=$scratch/$part/$1
+    rm -rf "$dir"
+    mkdir -p "$dir/build" "$dir/tests/data"
+    ln -s "$bin" "$dir/build/loopsurf"
+    ln -s "$src/scripts" "$dir/scripts"
+    ln -s "$real" "$dir/tests/data/real"
+    echo "$dir"
+}
+
+# run NAME DIR: writes the recipe into DIR and runs it there with bash;
+# standard output goes to DIR/NAME.out.
+run() {
+    block "$1" 1 > "$2/recipe_$1.sh"
+    if [ ! -s "$2/recipe_$1.sh" ]; then
+        problem "no recipe '$1' in the README"
+        return 1
+    fi
+    if ! (cd "$2" && bash -e "recipe_$1.sh" > "$1.out" 2> "$1.err"); then
+        problem "recipe '$1' failed:"
+        cat "$2/$1.err"
+        return 1
+    fi
+}
+
+# The bridges of the bundled 2PTC chain I, one "begin end" pair per line.
+expected_bridges() {
+    awk -F'\t' '$1 == "2ptc_I.txt" && $4 == "structure" { print $2, $3 }' "$real/cases.tsv" |
+        sort
+}
+
+check_bridges() {  # check_bridges FILE
+    if ! diff <(expected_bridges) <(sort "$1") > /dev/null; then
+        problem "bridges of $1 differ from cases.tsv:"
+        diff <(expected_bridges) <(sort "$1")
+    fi
+}
+
+is_png() {  # is_png FILE
+    [ "$(head -c 8 "$1" 2> /dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]
+}
+
+case $part in
+input)
+    dir=$(workdir pdb)
+    cp "$pdb" "$dir/"
+    # The file itself is no chain file: the tool says so.
+    (cd "$dir" && build/loopsurf bpti.pdb 30 51 > direct.out)
+    grep -q '^ERROR(4): Empty file bpti.pdb ' "$dir/direct.out" ||
+        problem "a PDB file given directly: $(cat "$dir/direct.out")"
+    if run pdb "$dir"; then
+        # The coordinates are copied as written, so the trace is the bundled one.
+        cmp "$dir/2ptc_I.txt" "$real/2ptc_I.txt" || problem "PDB recipe: trace differs"
+        check_bridges "$dir/2ptc_I_bridges.txt"
+        if run reports "$dir"; then
+            block reports 2 > "$dir/reports.expected"
+            diff "$dir/reports.expected" "$dir/reports.out" ||
+                problem "the reports differ from the README's"
+        fi
+    fi
+
+    dir=$(workdir mmcif)
+    /usr/bin/python3 - "$pdb" "$dir/bpti.cif" <<'EOF' || problem "gemmi could not write bpti.cif"
+import sys
+import gemmi
+structure = gemmi.read_structure(sys.argv[1])
+structure.setup_entities()
+structure.make_mmcif_document().write_file(sys.argv[2])
+EOF
+    if run mmcif "$dir"; then
+        # Numbers, names and order as in the bundled trace; the coordinates
+        # as numbers (gemmi writes 0.800 where the PDB file has .800).
+        if ! awk 'NR == FNR { want[FNR] = $0; n = FNR; next }
+                  { split(want[FNR], w)
+                    if (NF != 5 || $1 != w[1] || $5 != w[5] || $2 != w[2] + 0 ||
+                        $3 != w[3] + 0 || $4 != w[4] + 0) { print "line " FNR ": " $0; bad = 1 } }
+                  END { if (FNR != n) { print FNR " lines, not " n; bad = 1 }; exit bad }' \
+                "$real/2ptc_I.txt" "$dir/2ptc_I.txt"; then
+            problem "mmCIF recipe: trace differs"
+        fi
+        check_bridges "$dir/2ptc_I_bridges.txt"
+    fi
+
+    # The rules of both recipes on a synthetic file: the first model, the
+    # first alternate location, a residue with an insertion code under its
+    # number, a modified residue (HETATM MSE) kept, the calcium ion, the
+    # water and the other chain left out, a bridge to the other chain left out.
+    dir=$(workdir features)
+    cp "$src/tests/data/pdb/features.pdb" "$dir/"
+    printf '%s\n' '1 1.000 0.000 0.000 ALA' '2 4.800 0.000 0.000 GLY' '3 8.600 0.000 0.000 CYS' \
+        '3 12.400 0.000 0.000 SER' '4 16.200 0.000 0.000 MSE' '5 16.200 3.800 -0.125 CYS' \
+        > "$dir/expected.txt"
+    echo '3 5' > "$dir/expected_bridges.txt"
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=features.pdb chain=A out=awk_A/' \
+        > "$dir/recipe_pdb.sh"
+    block mmcif 1 | sed '1s/ bpti.cif I 2ptc_I / features.pdb A gemmi_A /' > "$dir/recipe_mmcif.sh"
+    (cd "$dir" && bash -e recipe_pdb.sh && bash -e recipe_mmcif.sh) ||
+        problem "the recipes failed on features.pdb"
+    for out in awk_A gemmi_A; do
+        cmp "$dir/expected.txt" "$dir/$out.txt" || problem "features.pdb: trace of $out differs"
+        cmp "$dir/expected_bridges.txt" "$dir/${out}_bridges.txt" ||
+            problem "features.pdb: bridges of $out differ"
+    done
+    ;;
+pictures)
+    dir=$(workdir pictures)
+    cp "$pdb" "$dir/"
+    if run pdb "$dir" && run pictures "$dir"; then
+        for png in 2ptc_I_30_51_jmol.png barycentric_2ptc_I_30_51.png; do
+            is_png "$dir/$png" || problem "$png is no PNG picture"
+        done
+        grep -q '<svg' "$dir/barycentric_2ptc_I_30_51.svg" || problem "no SVG drawing"
+        # The first picture file the run writes and the report line.
+        grep -q '^2ptc_I_30_51 30 51 .* L-1N ' "$dir/pictures.out" || problem "no report line"
+    fi
+    ;;
+renumber)
+    dir=$(workdir renumber)
+    cp "$real/1dix_A.txt" "$dir/"
+    if run renumber "$dir"; then
+        [ "$(cat "$dir/renumber.out")" = "$(printf '21\n27')" ] ||
+            problem "renumbering printed: $(cat "$dir/renumber.out")"
+        # Numbers 1, 2, 3, ...; coordinates and names unchanged.
+        awk 'NR == FNR { want[FNR] = $2 " " $3 " " $4 " " $5; next }
+             $1 != FNR || $2 " " $3 " " $4 " " $5 != want[FNR] { bad = 1 }
+             END { exit bad }' "$dir/1dix_A.txt" "$dir/1dix_A_renumbered.txt" ||
+            problem "renumbered file is not the chain numbered 1, 2, 3, ..."
+        (cd "$dir" && build/loopsurf 1dix_A.txt 18 24 > before.out)
+        grep -q '^ERROR(3)' "$dir/before.out" || problem "1dix_A.txt 18 24: $(cat "$dir/before.out")"
+        (cd "$dir" && build/loopsurf 1dix_A_renumbered.txt 21 27 > after.out)
+        status=$?
+        [ "$status" = 0 ] && grep -q '^1dix_A_renumbered_21_27 21 27 XX ' "$dir/after.out" ||
+            problem "renumbered run (status $status): $(cat "$dir/after.out")"
+    fi
+    ;;
+many)
+    dir=$(workdir many)
+    if run many "$dir"; then
+        jobs=$(wc -l < "$dir/jobs.txt")
+        [ "$jobs" -gt 100 ] || problem "only $jobs jobs"
+        # One line per job, in job order, starting with the job line.
+        cut -f1 "$dir/reports.txt" | cmp -s - "$dir/jobs.txt" ||
+            problem "reports.txt does not pair every job line in order"
+        awk -F'\t' 'NF != 3 || ($2 == 255) != ($3 ~ /^ERROR\(/) || ($2 == 0 && $3 == "") { print; bad = 1 }
+                    END { exit bad }' "$dir/reports.txt" ||
+            problem "a line without its status and first output line"
+        grep -c $'\t255\t' "$dir/reports.txt" | grep -qx 29 || problem "not 29 refused structures"
+        block many 2 > "$dir/sample.txt"
+        grep -qxFf "$dir/sample.txt" "$dir/reports.txt" || problem "the README's sample line is missing"
+    fi
+    ;;
+*)
+    echo "unknown part: $part"
+    exit 2
+    ;;
+esac
+exit "$fail"
