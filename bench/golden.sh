@@ -97,7 +97,7 @@ data=$root/tests/data/real
 e2e_inputs=$root/tests/e2e/inputs
 
 # The job list: one line per comparison, fields separated by tabs:
-# name, kind (real or e2e), then the arguments.
+# name, kind (real, or e2e:CASE for the e2e case CASE), then the arguments.
 joblist=$scratch/jobs.tsv
 : > "$joblist"
 n=0
@@ -127,12 +127,13 @@ for case_dir in "$root"/tests/e2e/cases/*/; do
     while IFS= read -r line || [ -n "$line" ]; do
         args+=("$line")
     done < "$case_dir/args"
-    add_job e2e "${args[@]}"
+    add_job "e2e:$(basename "$case_dir")" "${args[@]}"
 done
 
 # One comparison: both binaries in their own empty working directories
-# (e2e cases get a copy of the e2e inputs as in/), then a recursive diff of
-# the two run directories: stdout, stderr, status and work/.
+# (e2e cases get a copy of the e2e inputs as in/ and run their setup script,
+# if any), then a recursive diff of the two run directories: stdout, stderr,
+# status and work/ (links compared as links: a setup links to /dev/full).
 run_pair() {
     local line=$1
     local IFS=$'\t'
@@ -146,7 +147,13 @@ run_pair() {
     local side
     for side in ref cand; do
         mkdir -p "$dir/$side/work"
-        [ "$kind" = e2e ] && cp -r "$E2E_INPUTS" "$dir/$side/work/in"
+        if [ "$kind" != real ]; then
+            cp -r "$E2E_INPUTS" "$dir/$side/work/in"
+            local setup=$E2E_CASES/${kind#e2e:}/setup
+            if [ -f "$setup" ]; then
+                (cd "$dir/$side/work" && bash "$setup")
+            fi
+        fi
         local status=0
         # Called by the bare name through PATH, so that both usage texts
         # show "loopsurf".
@@ -154,7 +161,7 @@ run_pair() {
             > "$dir/$side/stdout" 2> "$dir/$side/stderr" || status=$?
         echo "$status" > "$dir/$side/status"
     done
-    if diff -r -q "$dir/ref" "$dir/cand" > "$dir/diff.txt" 2>&1; then
+    if diff -r -q --no-dereference "$dir/ref" "$dir/cand" > "$dir/diff.txt" 2>&1; then
         echo "SAME $name"
         [ "$KEEP" -eq 1 ] || rm -rf "$dir"
     else
@@ -167,6 +174,7 @@ ln -sf "$ref" "$scratch/bin-ref/loopsurf"
 ln -sf "$cand" "$scratch/bin-cand/loopsurf"
 export -f run_pair
 export REF=$ref CAND=$cand SCRATCH=$scratch KEEP=$keep E2E_INPUTS=$e2e_inputs
+export E2E_CASES=$root/tests/e2e/cases
 
 echo "reference: $ref"
 echo "candidate: $cand"

@@ -14,13 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunSettings s;
     const int r = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, s);
     if (r == 0) {
-        if (out.str().empty() && err.str().empty()) {
-            Finding("the command line ends the run without a message", "");
+        if (out.str().empty() || !err.str().empty()) {
+            Finding("the command line ends the run with status 0 without the usage text alone",
+                    out.str() + err.str());
+        }
+        return 0;
+    }
+    if (r == -1) {
+        if (err.str().find("ERROR(9)") == std::string::npos) {
+            Finding("the command line fails the run without an ERROR(9) message",
+                    out.str() + err.str());
         }
         return 0;
     }
     if (r != 1) {
-        Finding("ParseCommandLine returned a value outside 0, 1", std::to_string(r));
+        Finding("ParseCommandLine returned a value outside -1, 0, 1", std::to_string(r));
     }
     if (!out.str().empty() || !err.str().empty()) {
         Finding("the command line printed a message and goes on", out.str() + err.str());

@@ -56,6 +56,20 @@ struct CoutCapture {
     CoutCapture& operator=(const CoutCapture&) = delete;
 };
 
+// While one exists, std::cerr writes into text instead of standard error
+// (where a run names the output files that it could not write). Finding
+// writes to standard error: end the capture before calling it.
+struct CerrCapture {
+    std::ostringstream text;
+    std::streambuf* saved;
+    CerrCapture() : saved(std::cerr.rdbuf(text.rdbuf())) {}
+    ~CerrCapture() {
+        std::cerr.rdbuf(saved);
+    }
+    CerrCapture(const CerrCapture&) = delete;
+    CerrCapture& operator=(const CerrCapture&) = delete;
+};
+
 // DensePolygonSize: the number of points that the densified loop polygon of
 // chain gets with the run's settings (the size before densification when it
 // has fewer than three points, MAX_POLYGON_POINTS + 1 when the densification

@@ -89,8 +89,10 @@ int FileLevel(const std::string& name, const std::string& p, const std::string& 
 // dummy report file of a single structure, the table of a trajectory, the
 // picture and analysis files of the levels asked for (the smoothed run's at
 // least those of level 1). A single structure that failed and asked for no
-// smoothed run has written no picture file: a failed analysis writes none.
-void CheckFiles(const RunSettings& s, int status) {
+// smoothed run has written no picture file: a failed analysis writes none
+// (a run that failed because a file could not be written, lost, has written
+// the others).
+void CheckFiles(const RunSettings& s, int status, bool lost) {
     const bool smoothing = s.traj == 0 && (s.smooth > 0 || s.smoothing_number > 0);
     for (const std::string& n : FilesHere()) {
         if (n == "chain.txt" || (s.traj == 0 && n == "niewaznypliczek.txt") ||
@@ -99,7 +101,7 @@ void CheckFiles(const RunSettings& s, int status) {
         }
         const int plain = FileLevel(n, s.protein, "");
         const int smoothed = FileLevel(n, s.protein, "_smooth");
-        const bool failedAlone = s.traj == 0 && status == -1 && !smoothing;
+        const bool failedAlone = s.traj == 0 && status == -1 && !smoothing && !lost;
         const bool allowed = (plain > 0 && plain <= s.files && !failedAlone) ||
                              (smoothed > 0 && smoothing && smoothed <= std::max(s.files, 1));
         if (!allowed) {
@@ -146,14 +148,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CoutCapture out;
-    const int status =
-        s.traj == 0 ? RunSingleStructure("chain.txt", s) : RunTrajectory("chain.txt", s);
+    int status = 0;
+    std::string err;
+    {
+        CerrCapture capture;
+        status = s.traj == 0 ? RunSingleStructure("chain.txt", s) : RunTrajectory("chain.txt", s);
+        err = capture.text.str();
+    }
     if (status != 0 && status != -1) {
         Finding("the run returned a status other than 0 and -1", std::to_string(status));
     }
-    if (status == -1 && out.text.str().find("ERROR") == std::string::npos) {
-        Finding("the run failed without an ERROR message", out.text.str());
+    // Only a name too long for the file system keeps a file from being
+    // written in the scratch directory.
+    const bool lost = err.find("ERROR: cannot write file ") != std::string::npos;
+    if (status == -1 && out.text.str().find("ERROR") == std::string::npos && !lost) {
+        Finding("the run failed without an ERROR message", out.text.str() + err);
     }
-    CheckFiles(s, status);
+    CheckFiles(s, status, lost);
     return 0;
 }

@@ -235,18 +235,18 @@ int ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::
     if (!ReadPrefix(std::string(argv[2]), s.begin)) {
         err << "ERROR(9) Wrong arguments - 2nd one: " << argv[2]
             << " should be an integer number (it is index of the begin of the loop).\n";
-        return 0;
+        return -1;
     }
     if (!ReadPrefix(std::string(argv[3]), s.end)) {
         err << "ERROR(9) Wrong arguments - 3rd one: " << argv[3]
             << " should be an integer number (it is index of the end of the loop).\n";
-        return 0;
+        return -1;
     }
     if (s.begin > s.end) {
         std::swap(s.begin, s.end);
     }
     if (!ScanOptions(argc, argv, err, s)) {
-        return 0;
+        return -1;
     }
     if (s.traj > 0) {
         s.m = 0;

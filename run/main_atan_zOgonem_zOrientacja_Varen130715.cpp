@@ -6,8 +6,9 @@
 
 int main(int argc, char** argv) {
     RunSettings s;
-    if (ParseCommandLine(argc, argv, std::cout, std::cerr, s) != 1) {
-        return 0;
+    const int parsed = ParseCommandLine(argc, argv, std::cout, std::cerr, s);
+    if (parsed != 1) {
+        return parsed;  // 0 after the usage text, -1 (status 255) after ERROR(9)
     }
     if (s.traj == 0) {
         return RunSingleStructure(argv[1], s);

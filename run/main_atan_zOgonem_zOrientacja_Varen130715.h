@@ -4,6 +4,7 @@
 
 #include "main_atan_zOgonem_Varen130715.h"
 
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -200,11 +201,12 @@ bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files);
 
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
 // report (to standard output when traj is 0, otherwise partly to f_traj).
-// Stores the classification in cl. Returns 0, or -1 when files is 2 or above
-// and the chain spans more than MAX_RESIDUE_SPAN residue numbers, the loop
-// polygon has fewer than three points, its densification would exceed
-// MAX_POLYGON_POINTS or a tail crosses the surface more than MAX_CROSSINGS
-// times (cl then keeps its value).
+// Stores the classification in cl. Returns 0; 1 when the frame was analysed
+// and reported but one of its files (files above 0) could not be written
+// (named on standard error); -1 when files is 2 or above and the chain spans
+// more than MAX_RESIDUE_SPAN residue numbers, the loop polygon has fewer than
+// three points, its densification would exceed MAX_POLYGON_POINTS or a tail
+// crosses the surface more than MAX_CROSSINGS times (cl then keeps its value).
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
                      std::string protein, char ch, int output, int traj, int sframe,
                      std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
@@ -222,7 +224,9 @@ int Reverse(std::vector<Intersection>& vi);
 // matched, -1 when files is 2 or above and the chain spans more than
 // MAX_RESIDUE_SPAN residue numbers (before any attempt), or when an attempt's
 // loop polygon has fewer than three points or would exceed MAX_POLYGON_POINTS,
-// or a tail crosses its surface more than MAX_CROSSINGS times.
+// or a tail crosses its surface more than MAX_CROSSINGS times, or when a file
+// of the matching attempt could not be written (after its report and its other
+// files; named on standard error).
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
                                    int control_dist, std::string protein, char ch, int output,
                                    int traj, int sframe, unsigned int m, int option,
@@ -261,7 +265,8 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
 //   vsi        surface self-crossings, handed on
 //   n1, n2     tail sizes; protein the name stem; ch the chain letter
 // Returns:
-//   0. A file that cannot be opened is skipped without a message; the other
+//   0, or -1 when a file could not be created or written to the end: each
+//   such file is named on standard error (PrintCannotWrite) and the other
 //   files are still written.
 // PDB line: "ATOM  %5s  CA  %s %s%4s    %8s%8s%8s  1.00  1.00 C\n" with the
 // residue number (twice), the name (XXX unless it has 3 characters), the
@@ -277,6 +282,17 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
                  std::string fnameGLNt_Math, std::string fnameGLN1_list,
                  std::string fnameGLNt_list, std::string fnameGLNmatrix1,
                  std::string fnameGLNmatrix2);
+
+// PrintCannotWrite: names an output file that could not be created or written
+// to the end on standard error, in one line: "ERROR: cannot write file <name>:
+// <reason>\n", the reason being the system's text for the error number err
+// (that of EIO when err is 0).
+void PrintCannotWrite(const std::string& name, int err);
+
+// CloseOutput: closes the output file f, called name, and checks it: a full
+// disk shows only when the last buffer is written by the close. Returns 0, or
+// -1 after PrintCannotWrite when any write to f failed.
+int CloseOutput(std::ofstream& f, const std::string& name);
 
 // ---- command line and run modes ----
 
@@ -308,8 +324,9 @@ struct RunSettings {
 };
 
 // ParseCommandLine: turns argv into settings, the stem and the chain letter.
-// Returns 1 when the run goes on; 0 when it must end with exit status 0
-// after the usage text (on out) or an ERROR(9) message (on err).
+// Returns 1 when the run goes on; 0 when it must end with exit status 0 after
+// the usage text (on out); -1 when it must end with exit status 255 after an
+// ERROR(9) message (on err).
 int ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                      RunSettings& s);
 
@@ -320,6 +337,13 @@ std::string MakeStem(const std::string& file, const std::string& arg2, const std
                      char& ch);
 
 // RunSingleStructure / RunTrajectory: the two roads of a run. Return the
-// process's status: 0, or -1 (exit status 255) on the failures that end a run.
+// process's status: 0, or -1 (exit status 255) on every failure: the input
+// file cannot be opened (ERROR(0)) or holds no chain or no known format
+// (ERROR(4)), the chain or the analysis fails, or an output file that the
+// run writes (the trajectory table, a picture or linking-number file) could
+// not be created or written to the end. Such a file is named on standard
+// error and the run goes on with the rest, except for a trajectory table that
+// cannot be created: the run then ends before any frame is read. The empty
+// "niewaznypliczek.txt" of a single structure is not checked.
 int RunSingleStructure(const std::string& file, const RunSettings& s);
 int RunTrajectory(const std::string& file, const RunSettings& s);

@@ -4,7 +4,9 @@
 #include "GLN.h"
 #include "pictures.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -13,34 +15,58 @@
 
 namespace {
 
-// Opens name for writing (created or truncated) and hands the stream to
-// write. A file that cannot be opened is skipped in silence: its writer does
-// not run, and the caller goes on with the next file.
+// Opens name for writing (created or truncated), hands the stream to write
+// and closes it. A file that cannot be opened is named on standard error and
+// its writer does not run; the caller goes on with the next file. Returns the
+// number of files lost: 1 when the file could not be created or written to
+// the end (named on standard error), else 0.
 template <typename Write>
-void WriteFile(const std::string& name, Write write) {
+int WriteFile(const std::string& name, Write write) {
+    errno = 0;
     std::ofstream f(name);
     if (!f.is_open()) {
-        return;
+        PrintCannotWrite(name, errno);
+        return 1;
     }
     write(f);
+    return CloseOutput(f, name) < 0 ? 1 : 0;
 }
 
 // The two matrix files are open together: both are opened (created or
 // truncated) in order before write fills them, and closed in the same order.
-// A file that cannot be opened is skipped: write gets a stream without a
-// buffer in its place, which takes its part of the output and drops it.
+// A file that cannot be opened is named on standard error and skipped: write
+// gets a stream without a buffer in its place, which takes its part of the
+// output and drops it. Returns the number of the two files lost.
 template <typename Write>
-void WriteMatrixFiles(const std::string& name1, const std::string& name2, Write write) {
+int WriteMatrixFiles(const std::string& name1, const std::string& name2, Write write) {
+    errno = 0;
     std::ofstream f1(name1);
+    const int err1 = errno;
+    errno = 0;
     std::ofstream f2(name2);
-    if (!f1.is_open() && !f2.is_open()) {
-        return;
+    const int err2 = errno;
+    int lost = 0;
+    if (!f1.is_open()) {
+        PrintCannotWrite(name1, err1);
+        ++lost;
+    }
+    if (!f2.is_open()) {
+        PrintCannotWrite(name2, err2);
+        ++lost;
+    }
+    if (lost == 2) {
+        return lost;
     }
     std::ostream skipped(nullptr);
     write(f1.is_open() ? static_cast<std::ostream&>(f1) : skipped,
           f2.is_open() ? static_cast<std::ostream&>(f2) : skipped);
-    f1.close();
-    f2.close();
+    if (f1.is_open() && CloseOutput(f1, name1) < 0) {
+        ++lost;
+    }
+    if (f2.is_open() && CloseOutput(f2, name2) < 0) {
+        ++lost;
+    }
+    return lost;
 }
 
 // A coordinate of a PDB line: the default text of the number cut to its
@@ -63,22 +89,68 @@ std::string PdbCoordinate(double c) {
 
 // One alpha-carbon ATOM record per residue, in chain order. The residue
 // number is both the atom serial and the residue sequence number; a name of
-// other than three characters becomes XXX.
-void WritePdb(std::FILE* file_pdb, const std::vector<ChainAtom>& allchain, char ch) {
+// other than three characters becomes XXX. Returns the system's error number
+// of the first line that could not be written, 0 when none failed.
+int WritePdb(std::FILE* file_pdb, const std::vector<ChainAtom>& allchain, char ch) {
     const std::string strch(1, ch);
+    int err = 0;
     for (const ChainAtom& a : allchain) {
         const std::string id = std::to_string(a.id);
         const std::string ac = a.ac.size() == 3 ? a.ac : "XXX";
         const std::string x = PdbCoordinate(a.A.x);
         const std::string y = PdbCoordinate(a.A.y);
         const std::string z = PdbCoordinate(a.A.z);
-        std::fprintf(file_pdb, "ATOM  %5s  CA  %s %s%4s    %8s%8s%8s  1.00  1.00 C\n",
-                     id.c_str(), ac.c_str(), strch.c_str(), id.c_str(), x.c_str(), y.c_str(),
-                     z.c_str());
+        errno = 0;
+        if (std::fprintf(file_pdb, "ATOM  %5s  CA  %s %s%4s    %8s%8s%8s  1.00  1.00 C\n",
+                         id.c_str(), ac.c_str(), strch.c_str(), id.c_str(), x.c_str(), y.c_str(),
+                         z.c_str()) < 0 &&
+            err == 0) {
+            err = errno != 0 ? errno : EIO;
+        }
     }
+    return err;
+}
+
+// The PDB file, written with the standard input-output functions. Returns 1
+// when it could not be created or written to the end (the last buffer is
+// written only by the close), after naming it on standard error; else 0.
+int WritePdbFile(const std::string& name, const std::vector<ChainAtom>& allchain, char ch) {
+    errno = 0;
+    std::FILE* file_pdb = std::fopen(name.c_str(), "w");
+    if (file_pdb == nullptr) {
+        PrintCannotWrite(name, errno);
+        return 1;
+    }
+    const int err = WritePdb(file_pdb, allchain, ch);
+    const bool failed = std::ferror(file_pdb) != 0;
+    errno = 0;
+    if (std::fclose(file_pdb) != 0 || failed) {
+        PrintCannotWrite(name, err != 0 ? err : errno);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
+
+void PrintCannotWrite(const std::string& name, int err) {
+    std::cerr << "ERROR: cannot write file " << name << ": "
+              << std::strerror(err != 0 ? err : EIO) << std::endl;
+}
+
+int CloseOutput(std::ofstream& f, const std::string& name) {
+    // A write that failed while the writer ran leaves its data in the buffer;
+    // the close tries it once more and so sets errno afresh.
+    const bool failed = f.fail();
+    const int before = errno;
+    errno = 0;
+    f.close();
+    if (!failed && !f.fail()) {
+        return 0;
+    }
+    PrintCannotWrite(name, errno != 0 ? errno : before);
+    return -1;
+}
 
 int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<PointR3>& VP,
                  std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,
@@ -90,25 +162,28 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
                  std::string fnameGLNt_Math, std::string fnameGLN1_list,
                  std::string fnameGLNt_list, std::string fnameGLNmatrix1,
                  std::string fnameGLNmatrix2) {
+    // Files that cannot be created or written to the end, each named on
+    // standard error; the other files are still written.
+    int lost = 0;
     // The drawing script needs a complete planar layout; a failed layout is
     // empty, and then the file is not touched at all.
     if (vpR2.size() >= VP.size()) {
-        WriteFile(fnameBariPySvg, [&](std::ostream& f) {
+        lost += WriteFile(fnameBariPySvg, [&](std::ostream& f) {
             PrintBari_ToPySvg(vpR2, VT, f, N, endbridge, n1, n2, vi1R, protein);
         });
     } else {
         std::cout << "ERROR(23) in baricentre.\n";
     }
-    WriteFile(fnameJSMOL, [&](std::ostream& f) {
+    lost += WriteFile(fnameJSMOL, [&](std::ostream& f) {
         PrintTrianglesJSMOL(VP, VT, N, endbridge, vi1, f);
     });
     if (files <= 1) {
-        return 0;
+        return lost == 0 ? 0 : -1;
     }
 
     // Writers that take the vertices by value get a fresh copy each, so what
     // one of them snaps reaches neither VP nor the next writer.
-    WriteFile(fnameMathSurf, [&](std::ostream& f) {
+    lost += WriteFile(fnameMathSurf, [&](std::ostream& f) {
         PrintTrianglesMath(VP, VT, allchain, f, N, endbridge, vi1, vsi);
     });
 
@@ -118,39 +193,36 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     // here (each writer would compute the same values to the last bit).
     if (files != 2) {
         const GlnValues gln = GlnValuesOf(allchain, n1, n2);
-        WriteFile(fnameGLN1_Math, [&](std::ostream& f) {
+        lost += WriteFile(fnameGLN1_Math, [&](std::ostream& f) {
             PrintTrianglesMath_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
-        WriteFile(fnameGLNt_Math, [&](std::ostream& f) {
+        lost += WriteFile(fnameGLNt_Math, [&](std::ostream& f) {
             PrintTrianglesMath_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
-        WriteFile(fnameGLN1_list, [&](std::ostream& f) {
+        lost += WriteFile(fnameGLN1_list, [&](std::ostream& f) {
             PrintTrianglesList_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
-        WriteFile(fnameGLNt_list, [&](std::ostream& f) {
+        lost += WriteFile(fnameGLNt_list, [&](std::ostream& f) {
             PrintTrianglesList_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
-        WriteMatrixFiles(fnameGLNmatrix1, fnameGLNmatrix2, [&](std::ostream& f1, std::ostream& f2) {
+        const auto matrices = [&](std::ostream& f1, std::ostream& f2) {
             PrintGLNmatrixesPY(VP, VT, allchain, f1, f2, N, endbridge, n1, n2, vi1, vsi, gln);
-        });
+        };
+        lost += WriteMatrixFiles(fnameGLNmatrix1, fnameGLNmatrix2, matrices);
     }
 
     // The planar scene is written whatever became of the drawing script; it
     // sees the layout as the drawing script left it.
-    WriteFile(fnameMathBari, [&](std::ostream& f) {
+    lost += WriteFile(fnameMathBari, [&](std::ostream& f) {
         PrintTriangles_R2_ToFile(vpR2, VT, f, N, endbridge, n1, n2, vi1R, vsi);
     });
 
     const int id0 = allchain.empty() ? 0 : allchain.front().id;
     const int id1 = allchain.empty() ? -1 : allchain.back().id;
-    WriteFile(fnameTCL, [&](std::ostream& f) {
+    lost += WriteFile(fnameTCL, [&](std::ostream& f) {
         PrintTrianglesTCL_Rainbow(VP, VT, N, endbridge, id0, id1, vi1, ch, f);
     });
 
-    std::FILE* file_pdb = std::fopen(fnamePDB.c_str(), "w");
-    if (file_pdb != nullptr) {
-        WritePdb(file_pdb, allchain, ch);
-        std::fclose(file_pdb);
-    }
-    return 0;
+    lost += WritePdbFile(fnamePDB, allchain, ch);
+    return lost == 0 ? 0 : -1;
 }

@@ -244,9 +244,10 @@ void EmptyLine() {
 // Writes the picture and analysis files of an analysed loop: the crossing
 // lists of both tails joined (tail 1, then tail 2), the planar layout of the
 // surface, and the twelve names built from the stem, with suffix ("" or
-// "_smooth") before each extension.
-void WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
-                    const std::string& protein, char ch, int files, const std::string& suffix) {
+// "_smooth") before each extension. Returns what WriteToFiles returns: 0, or
+// -1 when a file could not be written.
+int WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
+                   const std::string& protein, char ch, int files, const std::string& suffix) {
     a.vi1R.insert(a.vi1R.end(), a.vi2R.begin(), a.vi2R.end());
     a.vi1.insert(a.vi1.end(), a.vi2.begin(), a.vi2.end());
     const int N = static_cast<int>(a.N);
@@ -255,16 +256,17 @@ void WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
     const std::vector<SelfIntersection> vsi;
     const int n1 = static_cast<int>(a.tail1.size());
     const int n2 = static_cast<int>(a.tail2.size());
-    WriteToFiles(chain, a.VP, vpR2, a.VT, a.vi1, a.vi1R, vsi, N, a.endbridge, n1, n2, protein, ch,
-                 files, "F_PYsvgBari_" + protein + suffix + ".py",
-                 "surface_" + protein + suffix + ".jms", "surface_" + protein + suffix + ".m",
-                 "barycentric_" + protein + suffix + ".m", "surface_" + protein + suffix + ".tcl",
-                 protein + suffix + ".pdb", "surface_" + protein + "_GLN1" + suffix + ".nb",
-                 "surface_" + protein + "_GLNt" + suffix + ".nb",
-                 "surface_" + protein + "_GLN1" + suffix + ".txt",
-                 "surface_" + protein + "_GLNt" + suffix + ".txt",
-                 "matrixGLN_" + protein + "_t1" + suffix + ".py",
-                 "matrixGLN_" + protein + "_t2" + suffix + ".py");
+    return WriteToFiles(
+        chain, a.VP, vpR2, a.VT, a.vi1, a.vi1R, vsi, N, a.endbridge, n1, n2, protein, ch, files,
+        "F_PYsvgBari_" + protein + suffix + ".py", "surface_" + protein + suffix + ".jms",
+        "surface_" + protein + suffix + ".m", "barycentric_" + protein + suffix + ".m",
+        "surface_" + protein + suffix + ".tcl", protein + suffix + ".pdb",
+        "surface_" + protein + "_GLN1" + suffix + ".nb",
+        "surface_" + protein + "_GLNt" + suffix + ".nb",
+        "surface_" + protein + "_GLN1" + suffix + ".txt",
+        "surface_" + protein + "_GLNt" + suffix + ".txt",
+        "matrixGLN_" + protein + "_t1" + suffix + ".py",
+        "matrixGLN_" + protein + "_t2" + suffix + ".py");
 }
 
 }  // namespace
@@ -361,8 +363,10 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
         WriteNeighbours(a.vi1);
         WriteNeighbours(a.vi2);
     }
-    if (files > 0) {
-        WriteLoopFiles(allchain, a, protein, ch, files, "");
+    // A file that cannot be written does not undo the report: the frame
+    // counts as analysed, and the caller learns that a file was lost.
+    if (files > 0 && WriteLoopFiles(allchain, a, protein, ch, files, "") < 0) {
+        return 1;
     }
     return 0;
 }
@@ -435,6 +439,10 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
     }
     // The matching attempt's files are written whatever the level: at 0 or
     // below the level-1 files. The stem inside the files stays the plain one.
-    WriteLoopFiles(allchainCopy, a, protein, ch, files, "_smooth");
+    // The smoothed run is the last step of a run, so a file of it that cannot
+    // be written fails the run, after its report and its other files.
+    if (WriteLoopFiles(allchainCopy, a, protein, ch, files, "_smooth") < 0) {
+        return -1;
+    }
     return 2 * k;
 }

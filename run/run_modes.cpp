@@ -2,6 +2,7 @@
 // or a trajectory with one table line per analysed frame.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 
@@ -41,24 +42,30 @@ int RunSingleStructure(const std::string& file, const RunSettings& s) {
     const std::vector<ChainAtom> allchain = ChainRead(file, unable);
     if (unable) {
         PrintCannotOpen(file);
-        return 0;
+        return -1;
     }
     if (allchain.empty()) {
         std::cout << "ERROR(4): Empty file " << file
                   << " or two identical atoms in the chain. The end.\n";
-        return 0;
+        return -1;
     }
     if (ChainControl(allchain, s.control_dist) < 0) {
         return -1;
     }
     std::string cl;
+    // A picture file that cannot be written (named on standard error) lets
+    // the run go on and makes its status -1 at the end.
+    bool lost = false;
     {
         // The pipeline needs a report stream; a single structure reports on
-        // standard output, so this file stays empty.
+        // standard output, so this file stays empty, and nothing is said when
+        // it cannot be created.
         std::ofstream dummy("niewaznypliczek.txt");
-        if (AnalyseFrame(allchain, s, dummy, cl) < 0) {
+        const int r = AnalyseFrame(allchain, s, dummy, cl);
+        if (r < 0) {
             return -1;
         }
+        lost = r > 0;
     }
     if (s.smooth > 0 || s.smoothing_number > 0) {
         const int r = CalculateSmoothChainAndSurface(
@@ -70,33 +77,42 @@ int RunSingleStructure(const std::string& file, const RunSettings& s) {
             return -1;
         }
     }
-    return 0;
+    return lost ? -1 : 0;
 }
 
 int RunTrajectory(const std::string& file, const RunSettings& s) {
     std::ifstream in(file);
     if (!in.is_open()) {
         PrintCannotOpen(file);
-        return 0;
+        return -1;
     }
     std::string timeS;
     double time = 0.0;
     const int type = T_ChainReadFirst(in, timeS, time);
     if (type == -1) {
         std::cout << "ERROR(4): Empty file " << file << " or it has wrong format. The end.\n";
-        return 0;
+        return -1;
     }
     int nr_of_atoms = 0;
     if (type == 1) {
         nr_of_atoms = DoubleToInt(time);  // the first frame's atom count
         time = 1.0;
     }
-    std::ofstream table("traj_" + s.protein + ".txt");
+    // The table is the run's result: when it cannot be created, no frame is
+    // read at all.
+    const std::string tableName = "traj_" + s.protein + ".txt";
+    errno = 0;
+    std::ofstream table(tableName);
+    if (!table.is_open()) {
+        PrintCannotWrite(tableName, errno);
+        return -1;
+    }
     table << "#Path to the analyzed file: " << file << std::endl;
     table << "#Id_begin_chain id_end_chain id_begin_loop id_end_loop: ";
 
     std::vector<ChainAtom> allchain;
     std::string cl;
+    bool lost = false;  // a picture file of a frame (negative -traj) was lost
     int which_step = 1;
     bool first = true;
     bool stop = false;
@@ -106,6 +122,7 @@ int RunTrajectory(const std::string& file, const RunSettings& s) {
             nextTime = T_ChainRead0(in, stop, allchain);
         } else if (T_ChainRead1(in, stop, allchain, nr_of_atoms) == -1) {
             std::cout << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
+            CloseOutput(table, tableName);
             return -1;
         }
         if (first) {
@@ -121,9 +138,14 @@ int RunTrajectory(const std::string& file, const RunSettings& s) {
             } else {
                 table << time << "\t ";
             }
-            if (allchain.empty() || ChainControl(allchain, s.control_dist) < 0 ||
-                AnalyseFrame(allchain, s, table, cl) < 0) {
+            int r = -1;
+            if (!allchain.empty() && ChainControl(allchain, s.control_dist) >= 0) {
+                r = AnalyseFrame(allchain, s, table, cl);
+            }
+            if (r < 0) {
                 table << "ERROR" << std::endl;
+            } else if (r > 0) {
+                lost = true;
             }
             which_step = 0;
         }
@@ -136,6 +158,11 @@ int RunTrajectory(const std::string& file, const RunSettings& s) {
             ++which_step;
         }
         first = false;
+    }
+    // A table that could not be written to the end (a full disk) fails the
+    // run, as does a lost picture file.
+    if (CloseOutput(table, tableName) < 0 || lost) {
+        return -1;
     }
     return 0;
 }

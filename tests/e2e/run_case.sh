@@ -6,12 +6,15 @@
 # usage: run_case.sh LOOPSURF CASE_DIR INPUT_DIR SCRATCH_ROOT
 #
 # CASE_DIR holds: args (one argument per line), and optionally stdout, stderr
-# (default: empty), status (default: 0) and files/ (the exact set of files the
-# run must leave in the working directory, besides the copied inputs in in/).
+# (default: empty), status (default: 0), files/ (the exact set of regular
+# files the run must leave in the working directory, besides the copied
+# inputs in in/) and setup (a bash script run in the working directory before
+# the tool, to put something in the way of an output file: a directory of its
+# name, or a link of its name to /dev/full).
 # INPUT_DIR is copied to in/ inside the scratch directory.
 set -u
 bin=$1
-case_dir=$2
+case_dir=$(cd "$2" && pwd)
 input_dir=$3
 scratch_root=$4
 name=$(basename "$case_dir")
@@ -19,6 +22,10 @@ root="$scratch_root/$name"
 rm -rf "$root"
 mkdir -p "$root/work" "$root/out"
 cp -r "$input_dir" "$root/work/in"
+if [ -f "$case_dir/setup" ] && ! (cd "$root/work" && bash "$case_dir/setup"); then
+    echo "the setup script of $name failed"
+    exit 1
+fi
 
 args=()
 while IFS= read -r line || [ -n "$line" ]; do

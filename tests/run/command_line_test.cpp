@@ -117,7 +117,7 @@ TEST(ParseCommandLine, ClValuesAndCheckFlag) {
         SCOPED_TRACE(c.name);
         const Parsed p = Parse(c.words);
         if (c.error != nullptr) {
-            EXPECT_EQ(p.result, 0);
+            EXPECT_EQ(p.result, -1);
             EXPECT_EQ(p.err, c.error);
             continue;
         }
@@ -130,17 +130,17 @@ TEST(ParseCommandLine, ClValuesAndCheckFlag) {
 
 TEST(ParseCommandLine, ArgumentErrorsGoToStandardError) {
     Parsed p = Parse({"-f", "-pa", "1"});
-    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.result, -1);
     EXPECT_EQ(p.err, "ERROR(9): Invalid number -pa after '-f'.\n");
     EXPECT_EQ(p.out, "");
 
     p = Parse({}, {"loopsurf", "f.txt", "x1", "y"});
-    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.result, -1);
     EXPECT_EQ(p.err, "ERROR(9) Wrong arguments - 2nd one: x1 should be an integer number (it is "
                      "index of the begin of the loop).\n");
 
     p = Parse({}, {"loopsurf", "f.txt", "1", "3000000000"});
-    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.result, -1);
     EXPECT_EQ(p.err, "ERROR(9) Wrong arguments - 3rd one: 3000000000 should be an integer number "
                      "(it is index of the end of the loop).\n");
 

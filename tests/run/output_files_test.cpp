@@ -1,5 +1,5 @@
 // Tests of the output dispatch: which files each level writes, the PDB
-// records, files that cannot be opened and a failed planar layout.
+// records, files that cannot be written and a failed planar layout.
 #include "GLN.h"
 #include "crossing_fixture.h"
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
@@ -146,27 +146,45 @@ TEST_F(WriteToFilesTest, FailedLayoutSkipsOnlyTheDrawingScript) {
     EXPECT_EQ(FilesIn(dir2), std::set<std::string>{"surface_p.jms"});
 }
 
-// Files that cannot be opened are skipped in silence; the others are written.
-TEST_F(WriteToFilesTest, UnopenableFilesAreSkipped) {
+// Files that cannot be created, or not written to the end (a full disk shows
+// only at the close), are each named on standard error with the system's
+// reason; the others are still written, and the result tells of the loss.
+TEST_F(WriteToFilesTest, UnwritableFilesAreNamedAndSkipped) {
     Structure s;
     const std::string dir = FreshDirectory();
     const std::string none = dir + "missing/";
+    fs::create_directory(dir + "surface_p.m");
+    fs::create_symlink("/dev/full", dir + "surface_p.tcl");
+    fs::create_symlink("/dev/full", dir + "p.pdb");
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const int result = WriteToFiles(
         s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch, 2,
-        none + "F_PYsvgBari_p.py", dir + "surface_p.jms", none + "surface_p.m",
-        dir + "barycentric_p.m", none + "surface_p.tcl", none + "p.pdb", "", "", "", "", "", "");
-    EXPECT_EQ(result, 0);
+        none + "F_PYsvgBari_p.py", dir + "surface_p.jms", dir + "surface_p.m",
+        dir + "barycentric_p.m", dir + "surface_p.tcl", dir + "p.pdb", "", "", "", "", "", "");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, -1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"surface_p.jms", "barycentric_p.m"}));
+    EXPECT_EQ(err, "ERROR: cannot write file " + none +
+                       "F_PYsvgBari_p.py: No such file or directory\n"
+                       "ERROR: cannot write file " + dir + "surface_p.m: Is a directory\n"
+                       "ERROR: cannot write file " + dir + "surface_p.tcl: No space left on device\n"
+                       "ERROR: cannot write file " + dir + "p.pdb: No space left on device\n");
     EXPECT_FALSE(ReadFile(dir + "surface_p.jms").empty());
+    EXPECT_FALSE(ReadFile(dir + "barycentric_p.m").empty());
 
-    // Nothing can be opened at all.
+    // Nothing can be opened at all: every file of level 3 is named.
+    testing::internal::CaptureStderr();
     EXPECT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
                            3, none + "a", none + "b", none + "c", none + "d", none + "e",
                            none + "f", none + "g", none + "h", none + "i", none + "j", none + "k",
                            none + "l"),
-              0);
+              -1);
+    const std::string all = testing::internal::GetCapturedStderr();
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}) {
+        EXPECT_NE(all.find(none + name + ": No such file or directory\n"), std::string::npos)
+            << name;
+    }
 }
 
 // The square loop with tails of two residues before the first bridge residue
@@ -233,20 +251,28 @@ TEST_F(WriteToFilesTest, LinkingNumberFilesOfLevel3) {
     EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t2.py"), "");
 }
 
-// The two matrix files are open together; one that cannot be opened does
-// not keep the other from being written.
-TEST_F(WriteToFilesTest, OneUnopenableMatrixFileSkipsOnlyItself) {
+// The two matrix files are open together; one that cannot be opened, or not
+// written to the end, does not keep the other from being written.
+TEST_F(WriteToFilesTest, OneUnwritableMatrixFileSkipsOnlyItself) {
     Structure s = ThreadedStructure();
     const std::string dir = FreshDirectory();
     const std::string none = dir + "missing/";
-    for (int k = 0; k < 2; ++k) {
-        const std::string t1 = (k == 0 ? none : dir) + "t1.py";
-        const std::string t2 = (k == 1 ? none : dir) + "t2.py";
-        WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p", s.ch, 3,
-                     none + "a", none + "b", none + "c", none + "d", none + "e", none + "f",
-                     none + "g", none + "h", none + "i", none + "j", t1, t2);
+    fs::create_symlink("/dev/full", dir + "full.py");
+    for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_NE(ReadFile(k == 0 ? t2 : t1).find("def draw_gln_matrices"), std::string::npos);
+        const std::string lost = k < 2 ? none + "t.py" : dir + "full.py";
+        const std::string kept = dir + "t" + std::to_string(k) + ".py";
+        const std::string t1 = k % 2 == 0 ? lost : kept;
+        const std::string t2 = k % 2 == 0 ? kept : lost;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p",
+                               s.ch, 3, dir + "a", dir + "b", dir + "c", dir + "d", dir + "e",
+                               dir + "f", dir + "g", dir + "h", dir + "i", dir + "j", t1, t2),
+                  -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "ERROR: cannot write file " + lost +
+                      (k < 2 ? ": No such file or directory\n" : ": No space left on device\n"));
+        EXPECT_NE(ReadFile(kept).find("def draw_gln_matrices"), std::string::npos);
     }
 }
 
