@@ -32,6 +32,7 @@ def draw_gln_matrices(win_axis):
 			(x_min+0.5,x_min+-0.5), 
 			0.4, 
 			facecolor=colors[0][0],  
+			edgecolor='black', 
 			linewidth=.7 
 		) 
 	) 
@@ -41,6 +42,7 @@ def draw_gln_matrices(win_axis):
 			(x_min+0.5,x_min+3.5), 
 			0.4, 
 			facecolor=colors[0][4], 
+			edgecolor='black', 
 			linewidth=.7 
 		) 
 	) 
@@ -50,6 +52,7 @@ def draw_gln_matrices(win_axis):
 			(x_min+0.532*(x_max-x_min), x_min+0.09*(x_max-x_min)), 
 			0.02*(x_max-x_min), 
 			facecolor=colors[0][0],  
+			edgecolor='black', 
 			linewidth=.7 
 		) 
 	) 
@@ -59,6 +62,7 @@ def draw_gln_matrices(win_axis):
 			(x_min+0.532*(x_max-x_min), x_min+0.15*(x_max-x_min)), 
 			0.02*(x_max-x_min), 
 			facecolor=colors[0][4], 
+			edgecolor='black', 
 			linewidth=.7 
 		) 
 	) 
