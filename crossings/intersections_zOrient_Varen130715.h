@@ -281,10 +281,15 @@ void sleepcp(int milliseconds);
 
 // ---- classification ----
 
+// CrossingSign: the sign of crossing e in the classification and in the
+// token lists: "*" when orient is 0; else "+" for dir 1, "-" for dir -1, ""
+// otherwise.
+const char* CrossingSign(const Intersection& e, int orient);
+
 // GiveClassification: the classification string of the kept crossings of
 // tail 1 (vi1) and tail 2 (vi2). Reads only the list sizes and dir.
 //
-// sign(e): "*" when orient is 0; else "+" for dir 1, "-" for dir -1, "" else.
+// sign(e): CrossingSign(e, orient).
 // LS(v): two neighbouring elements have equal dir (0 included).
 // part(v): LS: count then every sign; else the first sign then the count.
 // Returns:
@@ -308,8 +313,7 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 //                                    token, then unless reduced is 2:
 //                                    "] </span> "
 //   reduced != 0, other reducedAlso  its token
-// A token is the sign ("*" when orient is 0, else "+" for dir 1, "-" for
-// dir -1, nothing otherwise), B in decimal and " ".
+// A token is the sign (CrossingSign), B in decimal and " ".
 int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
                        std::ostream& file, std::string sp);
 
