@@ -1,7 +1,8 @@
 // The minimal surface over the loop polygon: triangle measures and
 // triangle-list queries, the initial triangulation, area minimisation and
 // consistent orientation. FindTrianglesWithTheEdge, FindNeighbours and the
-// incidence index TriangleIndex are declared in the shared header.
+// incidence index TriangleIndex are declared in the shared header, the index's
+// own functions in triangle_index.h.
 //
 // The steps that ask many adjacency queries come in two forms: the one named
 // by the system takes the triangle list alone and builds an incidence index
@@ -11,6 +12,7 @@
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "triangle_index.h"
 
 #include <vector>
 
