@@ -229,13 +229,15 @@ double BeginLoop(SweepLoop& loop, const std::vector<PointR3>& vp, const std::vec
     return LoopMeshArea(vp, vt, loop);
 }
 
-// The terms of triangle t, the k-th triangle at i, from SetTermsOfTriangle
+// The terms of triangle t at i, from SetTermsOfTriangle
 // with the other two vertices in stored order and the side lengths of the
 // loop; computed again only when one of the three vertices has moved since.
+std::size_t FirstTermsOf(const SweepLoop& loop, int i) {
+    return static_cast<std::size_t>(loop.termsFirst[static_cast<std::size_t>(i - loop.fans.N)]);
+}
+
 const AreaTerms& TermsOfTriangle(SweepLoop& loop, const std::vector<PointR3>& vp,
-                                 const std::vector<Triangle>& vt, int i, std::size_t k, int t) {
-    const std::size_t first =
-        static_cast<std::size_t>(loop.termsFirst[static_cast<std::size_t>(i - loop.fans.N)]);
+                                 const std::vector<Triangle>& vt, int i, std::size_t entry, int t) {
     const Triangle& T = vt[static_cast<std::size_t>(t)];
     const std::array<int, 3>& side = loop.sides[static_cast<std::size_t>(t)];
     // the other two vertices in stored order, and the sides from i to
@@ -252,8 +254,8 @@ const AreaTerms& TermsOfTriangle(SweepLoop& loop, const std::vector<PointR3>& vp
         o = T.pc;
         s = {side[0], side[2], side[1]};  // ab, bc, ac
     }
-    AreaTerms& a = loop.terms[first + k];
-    int& from = loop.termsFrom[first + k];
+    AreaTerms& a = loop.terms[entry];
+    int& from = loop.termsFrom[entry];
     if (!Unmoved(loop, from, i, n, o)) {
         SetTermsOfTriangle(a, vp, n, o, loop.len[static_cast<std::size_t>(s[0])],
                            loop.len[static_cast<std::size_t>(s[1])],

@@ -123,11 +123,14 @@ double TriangleAreaBeforeSweep(const SweepLoop& loop, int t);
 double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
                        const std::vector<PointR3>& vp, SweepLoop& loop, bool& printed);
 
-// The terms of triangle t, the k-th triangle at interior vertex i, in the
-// local system of the area-minimising step of i, kept per vertex and
-// triangle.
+// The place of the first triangle of interior vertex i in the kept terms.
+std::size_t FirstTermsOf(const SweepLoop& loop, int i);
+
+// The terms of triangle t, the triangle at interior vertex i kept at place
+// entry (FirstTermsOf(loop, i) + k for the k-th triangle at i), in the local
+// system of the area-minimising step of i.
 const AreaTerms& TermsOfTriangle(SweepLoop& loop, const std::vector<PointR3>& vp,
-                                 const std::vector<Triangle>& vt, int i, std::size_t k, int t);
+                                 const std::vector<Triangle>& vt, int i, std::size_t entry, int t);
 
 // True when some triangle on an edge of the fan of i has AlmostOneLine at its
 // stored third vertex in the positions vpc.

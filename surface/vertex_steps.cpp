@@ -162,8 +162,9 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     // vertices in stored order
     const std::vector<int>& tr = idx.incident[static_cast<std::size_t>(i)];
     bool ok = !tr.empty();
+    const std::size_t first = FirstTermsOf(loop, i);
     for (std::size_t k = 0; k < tr.size(); ++k) {
-        const AreaTerms& a = TermsOfTriangle(loop, vp, vt, i, k, tr[k]);
+        const AreaTerms& a = TermsOfTriangle(loop, vp, vt, i, first + k, tr[k]);
         if (!a.sound) {
             ok = false;
         }
