@@ -229,13 +229,13 @@ double BeginLoop(SweepLoop& loop, const std::vector<PointR3>& vp, const std::vec
     return LoopMeshArea(vp, vt, loop);
 }
 
-// The terms of triangle t at i, from SetTermsOfTriangle
-// with the other two vertices in stored order and the side lengths of the
-// loop; computed again only when one of the three vertices has moved since.
 std::size_t FirstTermsOf(const SweepLoop& loop, int i) {
     return static_cast<std::size_t>(loop.termsFirst[static_cast<std::size_t>(i - loop.fans.N)]);
 }
 
+// The terms of triangle t at i, from SetTermsOfTriangle with the other two
+// vertices in stored order and the side lengths of the loop; computed again
+// only when one of the three vertices has moved since.
 const AreaTerms& TermsOfTriangle(SweepLoop& loop, const std::vector<PointR3>& vp,
                                  const std::vector<Triangle>& vt, int i, std::size_t entry, int t) {
     const Triangle& T = vt[static_cast<std::size_t>(t)];
