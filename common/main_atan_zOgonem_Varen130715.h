@@ -148,10 +148,10 @@ int DoubleToInt(double d);
 int WrapToInt(long v);
 
 // Triangle-list queries, defined with the surface code and used by the
-// crossing and picture code. Each query comes in two forms that give the same
-// result: one scans the whole triangle list, the other reads only the
-// triangles that an incidence index lists for the vertex. Code that asks many
-// queries of one list builds the index once and uses the indexed form.
+// crossing and picture code: the scans over the whole list here, and the
+// incidence index that their indexed forms (surface/triangle_index.h) read.
+// Code that asks many queries of one list builds the index once and uses the
+// indexed forms.
 
 // TriangleIndex: incidence index of a triangle list. incident[v] holds, in
 // ascending order and each once, the indices of the triangles that have v as
@@ -164,22 +164,6 @@ struct TriangleIndex {
     std::vector<std::vector<int>> incident;
 };
 
-// BuildTriangleIndex: the incidence index of vt for the vertices
-// 0 .. vertexCount - 1, and further up to the largest vertex index that vt
-// holds. Negative vertex indices are left out.
-TriangleIndex BuildTriangleIndex(const std::vector<Triangle>& vt, std::size_t vertexCount);
-
-// RebuildTriangleIndex: idx becomes BuildTriangleIndex(vt, vertexCount),
-// reusing its storage.
-void RebuildTriangleIndex(TriangleIndex& idx, const std::vector<Triangle>& vt,
-                          std::size_t vertexCount);
-
-// ReplaceTriangleInIndex: updates idx for triangle t of the list changing
-// from before to after (t leaves the vertices of before that after lacks and
-// joins those of after that before lacks, kept ascending). A vertex of after
-// outside the index grows it.
-void ReplaceTriangleInIndex(TriangleIndex& idx, int t, Triangle before, Triangle after);
-
 // FindTrianglesWithTheEdge: number of triangles holding the undirected edge
 // {pa, pb}, scanned in index order; t1, t2 the first two of them (-1 where
 // there is none).
@@ -189,11 +173,3 @@ int FindTrianglesWithTheEdge(const std::vector<Triangle>& vt, int pa, int pb, in
 // first-seen order over the triangles in index order; for p == pa adds pb, pc;
 // p == pb adds pa, pc; p == pc adds pb, pa. Empty when p is in no triangle.
 std::vector<int> FindNeighbours(const std::vector<Triangle>& vt, int p);
-
-// Indexed forms: the same results as the scans above for an index that
-// matches vt (the triangles listed for pa, respectively p, are read in
-// ascending order with their current vertex order). A vertex outside the
-// index holds no triangle: 0 with t1 = t2 = -1, respectively empty.
-int FindTrianglesWithTheEdge(const std::vector<Triangle>& vt, const TriangleIndex& idx, int pa,
-                             int pb, int& t1, int& t2);
-std::vector<int> FindNeighbours(const std::vector<Triangle>& vt, const TriangleIndex& idx, int p);

@@ -1,7 +1,7 @@
 // Other ways to measure on the surface: hops between triangles sharing an
 // edge, and distances along paths with the fewest edges.
-#include "intersections_zOrient_Varen130715.h"
-#include "surface.h"
+#include "crossings_extras.h"
+#include "surface_extras.h"
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 // A delay that keeps the processor busy, measured on the processor-time clock.
-#include "intersections_zOrient_Varen130715.h"
+#include "crossings_extras.h"
 
 #include <ctime>
 

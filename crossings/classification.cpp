@@ -3,9 +3,7 @@
 
 #include <cstddef>
 
-namespace {
-
-std::string Sign(const Intersection& e, int orient) {
+const char* CrossingSign(const Intersection& e, int orient) {
     if (orient == 0) {
         return "*";
     }
@@ -17,6 +15,8 @@ std::string Sign(const Intersection& e, int orient) {
     }
     return "";
 }
+
+namespace {
 
 // True when two neighbouring crossings have the same direction (0 included).
 bool HasEqualNeighbours(const std::vector<Intersection>& v) {
@@ -33,11 +33,11 @@ bool HasEqualNeighbours(const std::vector<Intersection>& v) {
 std::string Part(const std::vector<Intersection>& v, int orient) {
     const std::string count = std::to_string(v.size());
     if (!HasEqualNeighbours(v)) {
-        return Sign(v.front(), orient) + count;
+        return CrossingSign(v.front(), orient) + count;
     }
     std::string s = count;
     for (const Intersection& e : v) {
-        s += Sign(e, orient);
+        s += CrossingSign(e, orient);
     }
     return s;
 }

@@ -1,6 +1,7 @@
 // Pruning of a crossing list: close pairs of opposite direction, then
 // crossings near a bridge residue or a chain end.
 #include "intersections_zOrient_Varen130715.h"
+#include "triangle_index.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Places where the surface passes through itself: an edge of one triangle
 // crossing another triangle that shares no vertex with it.
-#include "intersections_zOrient_Varen130715.h"
+#include "crossings_extras.h"
 
 #include <cstddef>
 #include <iostream>

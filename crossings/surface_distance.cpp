@@ -1,6 +1,7 @@
 // Distances over the surface: shortest paths along triangle edges and the
 // distance between two points lying in two triangles.
 #include "intersections_zOrient_Varen130715.h"
+#include "triangle_index.h"
 
 #include <cstddef>
 #include <functional>

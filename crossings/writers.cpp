@@ -10,14 +10,7 @@ const char* const SPAN_OPEN = "<span class=\"reduced\"> ";
 const char* const SPAN_CLOSE = "</span> ";
 
 void WriteToken(std::ostream& out, const Intersection& e, int orient) {
-    if (orient == 0) {
-        out << "*";
-    } else if (e.dir == 1) {
-        out << "+";
-    } else if (e.dir == -1) {
-        out << "-";
-    }
-    out << e.B << " ";
+    out << CrossingSign(e, orient) << e.B << " ";
 }
 
 // The token list shared by both writers; no line end.

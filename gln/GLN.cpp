@@ -38,9 +38,7 @@ void ClampToMinusOne(double& as) {
 }  // namespace
 
 int GVectorProduct(const double* a, const double* b, double* vp) {
-    vp[0] = a[1] * b[2] - a[2] * b[1];
-    vp[1] = a[2] * b[0] - a[0] * b[2];
-    vp[2] = a[0] * b[1] - a[1] * b[0];
+    VectorProduct(a, b, vp);
     return 0;
 }
 
@@ -61,16 +59,11 @@ int GNormalizedVectorProduct(const double* a, const double* b, double* vp) {
 }
 
 double GScalarProduct(const double* vec1, const double* vec2) {
-    return (vec1[0] * vec2[0] + vec1[1] * vec2[1]) + vec1[2] * vec2[2];
+    return ScalarProduct(vec1, vec2);
 }
 
 double GDist(PointR3 A, PointR3 B) {
-    const double d2 =
-        ((A.x - B.x) * (A.x - B.x) + (A.y - B.y) * (A.y - B.y)) + (A.z - B.z) * (A.z - B.z);
-    if (CompareGeq(0.0, d2)) {
-        return 0.0;
-    }
-    return std::sqrt(d2);
+    return Dist(A, B);
 }
 
 double linking_oneSegment(PointR3 A1, PointR3 A2, PointR3 B1, PointR3 B2) {

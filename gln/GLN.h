@@ -17,10 +17,8 @@
 // pair lies in one plane and does not wind.
 constexpr double CHOP_EPS = 1e-10;
 
-// GVectorProduct: vp = a x b, components
-//   vp[0] = a[1]*b[2] - a[2]*b[1], vp[1] = a[2]*b[0] - a[0]*b[2],
-//   vp[2] = a[0]*b[1] - a[1]*b[0].
-// vp must not alias a or b. Returns 0.
+// GVectorProduct: vp = a x b, as VectorProduct computes it. vp must not
+// alias a or b. Returns 0.
 int GVectorProduct(const double* a, const double* b, double* vp);
 
 // GNormalizedVectorProduct: vp = (a x b) / |a x b|, the length d summed
@@ -29,11 +27,12 @@ int GVectorProduct(const double* a, const double* b, double* vp);
 // alias a or b. Returns 0.
 int GNormalizedVectorProduct(const double* a, const double* b, double* vp);
 
-// GScalarProduct: (vec1[0]*vec2[0] + vec1[1]*vec2[1]) + vec1[2]*vec2[2].
+// GScalarProduct: ScalarProduct of the two vectors,
+// (vec1[0]*vec2[0] + vec1[1]*vec2[1]) + vec1[2]*vec2[2].
 double GScalarProduct(const double* vec1, const double* vec2);
 
-// GDist: Euclidean distance of A and B; exactly 0 when the squared distance,
-// summed x, y, z in this order, is below EPS.
+// GDist: Dist of A and B: the Euclidean distance, exactly 0 when the squared
+// distance, summed x, y, z in this order, is below EPS.
 double GDist(PointR3 A, PointR3 B);
 
 // linking_oneSegment: the Gauss linking number of segment A1 -> A2 with
@@ -146,14 +145,6 @@ constexpr ColourRGB GLN_LOOP_GREY{0.52, 0.52, 0.6};
 ColourRGB GlnPerSegmentColourAt(const GlnTailValues& values, const GlnLayout& layout, double M,
                                 std::size_t i);
 
-// GlnCumulativeAdvance: moves the running cumulative value over segment i
-// (computing G1(i) for a tail segment) and gives the segment's colour in the
-// cumulative writers: the loop grey for a loop segment, else the absolute
-// colour of Gt(i). Segments must be visited in chain order from 0 with
-// running 0.0.
-ColourRGB GlnCumulativeAdvance(const std::vector<ChainAtom>& ac, const GlnLayout& layout,
-                               const std::vector<PointR3>& loop, std::size_t i, double& running);
-
 // GlnValues: what every linking-number writer computes from the chain and
 // the two tail sizes alone: the layout, the loop polyline and the
 // per-segment values of both tails (GlnTailValuesOf). The forms of the
@@ -168,8 +159,11 @@ struct GlnValues {
 // GlnValuesOf: the values of ac with tail sizes n1, n2.
 GlnValues GlnValuesOf(const std::vector<ChainAtom>& ac, int n1, int n2);
 
-// GlnCumulativeColourAt: GlnCumulativeAdvance with G1(i) taken from the
-// shared values (the value GlnOfSegment gives, to the last bit).
+// GlnCumulativeColourAt: moves the running cumulative value over segment i
+// (with G1(i) taken from the shared values) and gives the segment's colour in
+// the cumulative writers: the loop grey for a loop segment, else the absolute
+// colour of Gt(i). Segments must be visited in chain order from 0 with
+// running 0.0.
 ColourRGB GlnCumulativeColourAt(const GlnValues& g, std::size_t i, double& running);
 
 // GlnRoundThousandth: x to the nearest multiple of 0.001, halves away from

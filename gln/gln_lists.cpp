@@ -59,16 +59,8 @@ void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi) {
-    (void)vp, (void)vt, (void)N, (void)endbr, (void)vi, (void)vsi;
-    const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
-    const std::vector<PointR3> loop = GlnLoopPolyline(ac, layout);
-    // Each segment's value is computed when its line is written; a loop
-    // segment leaves the running value at 0 and is listed with 0.
-    double running = 0.0;
-    for (std::size_t i = 0; i < layout.segments; ++i) {
-        const ColourRGB c = GlnCumulativeAdvance(ac, layout, loop, i, running);
-        WriteLine(file_to_write, i, ac[i].id, Listed(layout, i, c), running);
-    }
+    PrintTrianglesList_GLNt(std::move(vp), vt, ac, file_to_write, N, endbr, n1, n2, vi, vsi,
+                            GlnValuesOf(ac, n1, n2));
 }
 
 void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,

@@ -31,15 +31,8 @@ void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi) {
-    (void)N, (void)vsi;
-    const GlnLayout layout = GlnLayoutOf(ac.size(), n1, n2);
-    const std::vector<PointR3> loop = GlnLoopPolyline(ac, layout);
-    double running = 0.0;
-    std::vector<ColourRGB> colours;
-    for (std::size_t i = 0; i < layout.segments; ++i) {
-        colours.push_back(GlnCumulativeAdvance(ac, layout, loop, i, running));
-    }
-    WriteMathSurfaceScene(std::move(vp), vt, ac, file_to_write, endbr, vi, colours);
+    PrintTrianglesMath_GLNt(std::move(vp), vt, ac, file_to_write, N, endbr, n1, n2, vi, vsi,
+                            GlnValuesOf(ac, n1, n2));
 }
 
 void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,

@@ -181,13 +181,3 @@ ColourRGB GlnCumulativeColourAt(const GlnValues& g, std::size_t i, double& runni
     running = GlnCumulativeStep(g.layout, i, running, GlnTailValueAt(g.tails, g.layout, i));
     return GlnAbsoluteColour(running);
 }
-
-ColourRGB GlnCumulativeAdvance(const std::vector<ChainAtom>& ac, const GlnLayout& layout,
-                               const std::vector<PointR3>& loop, std::size_t i, double& running) {
-    if (GlnKindOf(layout, i) == GLN_LOOP_SEGMENT) {
-        running = GlnCumulativeStep(layout, i, running, 0.0);
-        return GLN_LOOP_GREY;
-    }
-    running = GlnCumulativeStep(layout, i, running, GlnOfSegment(ac, i, loop));
-    return GlnAbsoluteColour(running);
-}

@@ -1,7 +1,7 @@
 // Writers that the analysis does not call: dumps of points and triangles, a
 // plain PDB chain and a Mathematica scene of the surface with both tails and
 // the surface's self-crossings.
-#include "pictures.h"
+#include "diagnostic_writers.h"
 #include "surface.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Other first triangulations of the loop polygon: rings with a plain fan, a
 // zig-zag strip split at centroids, and a twisted (Moebius) band.
-#include "surface.h"
+#include "surface_extras.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 // Repairs of a triangulation: splitting long and collapsing short edges,
 // removing flat triangles and three-triangle caps; listings of irregular
 // edges and the triangles adjacent to a triangle.
-#include "surface.h"
+#include "surface_extras.h"
 
 #include <cstddef>
 #include <iostream>

@@ -1,6 +1,6 @@
 // Tests of the hop depth between triangles, the fewest-edges paths and
 // distances, and the busy-wait delay.
-#include "intersections_zOrient_Varen130715.h"
+#include "crossings_extras.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

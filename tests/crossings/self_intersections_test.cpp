@@ -1,6 +1,6 @@
 // Tests of the surface self-crossings: triangles sharing a vertex, two
 // triangles linked like chain links, touching cases and very short edges.
-#include "intersections_zOrient_Varen130715.h"
+#include "crossings_extras.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

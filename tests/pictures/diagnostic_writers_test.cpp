@@ -1,7 +1,7 @@
 // Tests of the diagnostic writers: the point and triangle dumps, the plain
 // PDB chain and the Mathematica scene with tails and self-crossings.
 #include "mathematica_check.h"
-#include "pictures.h"
+#include "diagnostic_writers.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

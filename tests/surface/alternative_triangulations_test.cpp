@@ -1,6 +1,6 @@
 // Tests of the other first triangulations: rings with a fan, the centroid
 // strip and the twisted band.
-#include "surface.h"
+#include "surface_extras.h"
 #include "surface_expectations.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Tests of the mesh repairs: long-edge splitting, short-edge collapsing,
 // removal of flat triangles and caps, the irregular-edge listings and the
 // triangles adjacent to a triangle.
-#include "surface.h"
+#include "surface_extras.h"
 #include "surface_expectations.h"
 
 #include <cmath>

@@ -1,0 +1,27 @@
+// The step of one interior vertex in a sweep of the minimisation: the
+// Laplacian step with its weights and the area-minimising step with its
+// local system.
+#pragma once
+
+#include "sweep_caches.h"
+
+#include <vector>
+
+namespace surface_internal {
+
+// The terms of the triangle (i, n, m) in the local system C, S of the area
+// minimiser, from the side lengths in, im and nm (Dist of the ends).
+void SetTermsOfTriangle(AreaTerms& a, const std::vector<PointR3>& vp, int n, int m, double in,
+                        double im, double nm);
+
+// The Laplacian step of vertex i: its new position in vpc, or none.
+void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
+                   const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, int option,
+                   const Fan& fan, SweepLoop& loop, bool& printed);
+
+// The area-minimising step of vertex i: its new position in vpc, or none.
+void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
+              const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, const Fan& fan,
+              SweepLoop& loop, bool& printed);
+
+}  // namespace surface_internal
