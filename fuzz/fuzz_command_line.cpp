@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line;
     bool other = !out.str().empty();
     while (std::getline(warnings, line)) {
-        other = other || (line.rfind("WARNING(24): '", 0) != 0 && line.rfind("WARNING(25): ", 0) != 0);
+        other =
+            other || (line.rfind("WARNING(24): '", 0) != 0 && line.rfind("WARNING(25): ", 0) != 0);
     }
     if (other) {
         Finding("the command line printed a message and goes on", out.str() + err.str());

@@ -93,7 +93,7 @@ bool RecordStartsAt(const std::string& text, std::size_t pos, Layout layout) {
     if (layout == Layout::Xyz && WholeWordReads<int>(w[0])) {
         return true;
     }
-    const bool id_reads = layout == Layout::Chain   ? WholeWordReads<int>(w[0])
+    const bool id_reads = layout == Layout::Chain    ? WholeWordReads<int>(w[0])
                           : layout == Layout::TFrame ? LeadingIntReads(w[0])
                                                      : true;
     return id_reads && WholeWordReads<double>(w[1]) && WholeWordReads<double>(w[2]) &&
@@ -105,8 +105,8 @@ constexpr std::size_t kShownLineLength = 80;
 
 // A line that does not read, as a message names it.
 struct BadLine {
-    long number = 0;    // 1-based
-    std::string shown;  // its text, control characters as '?', cut after kShownLineLength
+    long number = 0;        // 1-based
+    std::string shown;      // its text, control characters as '?', cut after kShownLineLength
     bool followed = false;  // a line after it (or it itself, when asked) starts a record
 };
 
@@ -309,8 +309,7 @@ std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<Chai
             // nothing readable follows it (trailing lines, a file cut inside
             // its last record), as a failure when records or frames do.
             const BadLine bad = InspectLine(WholeStream(file_to_read),
-                                            static_cast<std::size_t>(start), Layout::TFrame,
-                                            false);
+                                            static_cast<std::size_t>(start), Layout::TFrame, false);
             if (bad.followed) {
                 PrintRecordDoesNotRead(bad);
                 failed = true;
@@ -354,8 +353,8 @@ int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& 
     if (file_to_read.fail()) {
         // A count that does not read is the end only when nothing readable
         // follows; a record there means that the frame's count was too small.
-        const BadLine bad = InspectLine(WholeStream(file_to_read),
-                                        static_cast<std::size_t>(start), Layout::Xyz, true);
+        const BadLine bad = InspectLine(WholeStream(file_to_read), static_cast<std::size_t>(start),
+                                        Layout::Xyz, true);
         end = true;
         if (bad.followed) {
             std::cout << "ERROR(14): Problem with data - line " << bad.number

@@ -63,6 +63,7 @@ struct OptionCase {
     const char* err = "";  // the warnings
 };
 
+// clang-format off
 const OptionCase kOptionCases[] = {
     {"last occurrence wins", {"-f", "2", "-f", "1"}, 1, 1, 1, 0, 0, 1},
     {"step below 1 becomes 1", {"-step", "0"}, 0, 1, 1, 0, 0, 1},
@@ -89,6 +90,7 @@ const OptionCase kOptionCases[] = {
     {"negative traj forces nothing", {"-traj", "-1", "-f", "2", "-pa", "1"}, 2, 1, 1, 0, 1, 1},
     {"sframe forces no rings", {"-sframe", "2", "-d", "2"}, 0, 1, 1, 0, 0, 0},
 };
+// clang-format on
 
 TEST(ParseCommandLine, OptionTable) {
     for (const OptionCase& c : kOptionCases) {
