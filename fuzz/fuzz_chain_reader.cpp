@@ -13,9 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CoutCapture out;
     bool unable = true;
-    const std::vector<ChainAtom> chain = ChainRead("chain.txt", unable);
+    bool refused = false;
+    const std::vector<ChainAtom> chain = ChainRead("chain.txt", unable, refused);
     if (unable) {
         Finding("ChainRead cannot open a file that exists", "");
+    }
+    if (refused && (!chain.empty() || out.text.str().find("ERROR(13)") == std::string::npos)) {
+        Finding("ChainRead refused a file without its message or kept records", out.text.str());
     }
     // A chain of n records needs n * 5 words, each at least one byte and a separator.
     if (chain.size() > size / 10 + 1) {

@@ -30,7 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r != 1) {
         Finding("ParseCommandLine returned a value outside -1, 0, 1", std::to_string(r));
     }
-    if (!out.str().empty() || !err.str().empty()) {
+    // A run that goes on may only have warned about words it skipped.
+    std::istringstream warnings(err.str());
+    std::string line;
+    bool other = !out.str().empty();
+    while (std::getline(warnings, line)) {
+        other =
+            other || (line.rfind("WARNING(24): '", 0) != 0 && line.rfind("WARNING(25): ", 0) != 0);
+    }
+    if (other) {
         Finding("the command line printed a message and goes on", out.str() + err.str());
     }
     if (s.begin > s.end) {

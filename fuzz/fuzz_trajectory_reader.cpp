@@ -26,7 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::to_string(frames) + " frames from " + std::to_string(size) + " bytes");
         }
         if (type == 0) {
-            T_ChainRead0(in, end, chain);
+            const std::size_t before = out.text.str().size();
+            bool failed = false;
+            T_ChainRead0(in, end, chain, failed);
+            if (failed && (!end || out.text.str().find("ERROR(13)", before) == std::string::npos)) {
+                Finding("T_ChainRead0 failed without ending or without its message",
+                        out.text.str());
+            }
         } else {
             const std::size_t before = out.text.str().size();
             const int r = T_ChainRead1(in, end, chain, nr_of_atoms);

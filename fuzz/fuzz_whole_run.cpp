@@ -54,7 +54,8 @@ bool TooSlow(const std::string& content, const RunSettings& s) {
     bool end = false;
     while (!end) {
         if (type == 0) {
-            T_ChainRead0(in, end, chain);
+            bool failed = false;
+            T_ChainRead0(in, end, chain, failed);
         } else if (T_ChainRead1(in, end, chain, nr_of_atoms) == -1) {
             break;
         }

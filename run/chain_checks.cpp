@@ -53,3 +53,46 @@ int ChainControl(const std::vector<ChainAtom>& chain, int cd) {
     }
     return 1;
 }
+
+bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end) {
+    if (chain.empty()) {
+        return true;
+    }
+    for (const int r : {begin, end}) {
+        if (r < chain.front().id || r > chain.back().id) {
+            continue;
+        }
+        bool found = false;
+        for (const ChainAtom& atom : chain) {
+            if (atom.id == r) {
+                found = true;
+                break;
+            }
+        }
+        // Without this check the loop would silently start or end at the
+        // next residue that is numbered.
+        if (!found) {
+            std::cout << "ERROR(16): Wrong arguments - no residue of the chain is numbered " << r
+                      << ", so it cannot close the loop. The end.\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference) {
+    if (chain.size() != reference.size()) {
+        std::cout << "ERROR(15): Problem with data - this frame has " << chain.size()
+                  << " residues, the first frame " << reference.size() << ". The end.\n";
+        return false;
+    }
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (chain[i].id != reference[i]) {
+            std::cout << "ERROR(15): Problem with data - residue " << i + 1
+                      << " of this frame is numbered " << chain[i].id << ", in the first frame "
+                      << reference[i] << ". The end.\n";
+            return false;
+        }
+    }
+    return true;
+}

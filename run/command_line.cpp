@@ -153,6 +153,13 @@ int* IntSetting(Opt o, RunSettings& s) {
     }
 }
 
+// A word in the place of an option name that names no option is skipped
+// alone, so that the word after it is read as a name: a typo must not drop
+// an option in silence.
+void WarnUnknownWord(std::ostream& err, const std::string& word) {
+    err << "WARNING(24): '" << word << "' is not an option; skipped.\n";
+}
+
 // Scans the option words from argv[4] on. Returns false after printing an
 // ERROR(9) message for a value that cannot be read.
 bool ScanOptions(int argc, const char* const* argv, std::ostream& err, RunSettings& s) {
@@ -161,7 +168,8 @@ bool ScanOptions(int argc, const char* const* argv, std::ostream& err, RunSettin
         const std::string name = argv[i];
         const Opt o = OptionOf(name);
         if (o == Opt::None) {
-            ++i;  // unknown words are skipped silently
+            WarnUnknownWord(err, name);
+            ++i;
             continue;
         }
         const std::string value = argv[i + 1];
@@ -196,6 +204,15 @@ bool ScanOptions(int argc, const char* const* argv, std::ostream& err, RunSettin
             s.option = 1;
         }
         i += 2;
+    }
+    // A last word with nothing after it is read by nothing.
+    if (i + 1 == argc) {
+        const std::string last = argv[i];
+        if (OptionOf(last) == Opt::None) {
+            WarnUnknownWord(err, last);
+        } else {
+            err << "WARNING(25): option '" << last << "' has no value; ignored.\n";
+        }
     }
     return true;
 }

@@ -22,16 +22,26 @@
 //   filename  file to open for reading
 // Outputs:
 //   unable    true when the file cannot be opened (nothing printed), else false
+//   refused   true when a record does not read and a later line starts one
 // Returns:
 //   the records in file order. The first id is read as a double and truncated
 //   toward zero (12.7 gives 12; out of the range of int gives INT_MIN); later
-//   ids by an integer extraction (12.7 reads 12 and leaves .7 for x). A record
-//   is taken only when the stream is still entirely good after it, so a last
-//   record without trailing white space is lost, and reading stops quietly at
-//   the first record that does not read completely.
+//   ids by an integer extraction (12.7 reads 12 and leaves .7 for x). The last
+//   record is taken whether or not white space follows it. Reading stops at
+//   the first record that does not read completely (a word that is not a
+//   number where a number belongs): quietly when no later line starts a
+//   complete record (trailing TER, END or blank lines are harmless), else
+//   with "ERROR(13): Problem with data - line <n> does not read as a record,
+//   and records follow it: \"<line>\". The end.\n", where <n> is the line of
+//   the record's first word and <line> its text (control characters as '?',
+//   cut after 80 characters and then followed by "..."); refused is then set
+//   and the chain is empty.
 //   Two consecutive records with equal ids and Dist exactly 0 print
 //   "ERROR(1): Problem with data - two identical atoms with id <id> in the
 //   file. The end.\n" and give an empty chain.
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused);
+
+// ChainRead without the refusal flag: a refused file gives an empty chain.
 std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable);
 
 // T_ChainReadFirst: recognises the trajectory format from the first words.
@@ -47,23 +57,33 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable);
 int T_ChainReadFirst(std::istream& file_to_read, std::string& timeS, double& time);
 
 // T_ChainRead0: one frame of the t format: records id, x, y, z up to the word
-// "t", which is followed by the next frame's time word.
+// "t", which is followed by the next frame's time word. The stream must be
+// seekable (a file or a string stream): a record that does not read is shown
+// with its line.
 //
 // Outputs:
-//   end    set when a word does not read (the file ended); cleared otherwise
-//   chain  the frame's records, ids by an integer extraction from the start
-//          of the id word (12.7 gives 12, no leading digits 0, beyond int
-//          the nearest bound), names empty. A record whose coordinates fail
-//          to read is still kept: a non-number reads 0, an overflow the
-//          largest finite value, and the coordinates after it stay 0; the
-//          failed stream then ends the trajectory at the next word
+//   end     set when the file ended or a record did not read; cleared otherwise
+//   failed  set (with end) when a record does not read and a later line
+//           starts a record or a frame: prints "ERROR(13): Problem with data
+//           - line <n> does not read as a record, and records follow it:
+//           \"<line>\". The end.\n" (as ChainRead does); cleared otherwise
+//   chain   the frame's records before the end, ids by an integer extraction
+//           from the start of the id word (12.7 gives 12, beyond int the
+//           nearest bound), names empty. A record reads when its id word has
+//           leading digits and its three coordinates read as numbers (the last
+//           one may end the file); a record that does not read is not kept,
+//           and with nothing readable after it (trailing lines, a file cut
+//           inside its last record) the file quietly ends there
 // Returns:
-//   the word after "t" (the next frame's time), or "" when the file ended.
+//   the word after "t" (the next frame's time), or "" when the frame ended
+//   the reading.
 // Prints "First number in the file isn't integer. We round it.\n" when the
 // first id word of the frame, read as a double, differs from its truncation.
-std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain);
+std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
+                         bool& failed);
 
 // T_ChainRead1: one frame of the xyz format, its header already consumed.
+// The stream must be seekable (a bad header is shown with its line).
 //
 // Inputs/outputs:
 //   nr_of_atoms  in: the frame's atom count (0 or negative reads no record);
@@ -72,10 +92,17 @@ std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<Chai
 //   end    set at the end of the file or on a format error
 //   chain  records with id = 1-based place in the frame, empty names
 // Returns:
-//   0  frame read; end set when the next count does not read (normal end)
-//   -1 a record, or the three words after the next count, left any stream
-//      flag set (end-of-file included): prints "Wrong format of an input file.
-//      Stop.\n", sets end; the records read so far stay in chain
+//   0  frame read; end set at the end of the file: no word after the frame,
+//      a count that ends the file, or a count that does not read with no
+//      later line that starts a record or a header (trailing lines)
+//   -1 a record, or the three words after the next count, did not read
+//      (the end of the file after the last z or the third word is no
+//      failure): prints "Wrong format of an input file. Stop.\n"; or the
+//      next count does not read and a line from its own on starts a record
+//      or a header: prints "ERROR(14): Problem with data - line <n> does not
+//      begin with the next frame's atom count, and records follow it (does
+//      the count of the frame before match its records?): \"<line>\". The
+//      end.\n". end is set; the records read so far stay in chain
 int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
                  int& nr_of_atoms);
 
@@ -96,6 +123,23 @@ int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& 
 //      The end.\n"; <a>-<b> is the earliest pair with that extreme
 //      (comparisons strict, NaN distances ignored)
 int ChainControl(const std::vector<ChainAtom>& chain, int cd);
+
+// BridgeResiduesInChain: true when residues numbered begin and end are in
+// the chain. A number between the chain's first and last ones that no
+// residue has prints "ERROR(16): Wrong arguments - no residue of the chain is
+// numbered <r>, so it cannot close the loop. The end.\n" (begin checked
+// first) and gives false. Numbers outside the chain's first and last ones,
+// and an empty chain, give true without output: the loop builder reports
+// them (ERROR(6), ERROR(7)).
+bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end);
+
+// SameResidueNumbers: true when the chain's residue numbers are, in order,
+// those of reference (the first frame of a trajectory). Otherwise prints
+// "ERROR(15): Problem with data - this frame has <n> residues, the first frame
+// <m>. The end.\n" when the counts differ, else "ERROR(15): Problem with data
+// - residue <i> of this frame is numbered <a>, in the first frame <b>. The
+// end.\n" for the first place i (1-based) where they differ, and gives false.
+bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference);
 
 // ---- loop polygon and tails ----
 
@@ -327,6 +371,11 @@ struct RunSettings {
 // Returns 1 when the run goes on; 0 when it must end with exit status 0 after
 // the usage text (on out); -1 when it must end with exit status 255 after an
 // ERROR(9) message (on err).
+// A word in the place of an option name that is none is skipped alone (the
+// next word is then read as a name) after "WARNING(24): '<word>' is not an
+// option; skipped.\n" on err, a last word as well; a last word that is an
+// option name, left without its value, gets "WARNING(25): option '<name>'
+// has no value; ignored.\n". The run goes on after either.
 int ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                      RunSettings& s);
 

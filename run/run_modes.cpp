@@ -35,21 +35,36 @@ void WriteTableSettings(std::ostream& f, const RunSettings& s) {
       << s.uMIN_AMINO_DIST_FROM_BRIDGE << std::endl;
 }
 
+// The start of a frame's table line: the time word and a tab (t format), or
+// the frame number, a tab and a blank (xyz format).
+void WriteTimePrefix(std::ostream& table, int type, const std::string& timeS, double time) {
+    if (type == 0) {
+        table << timeS << "\t";
+    } else {
+        table << time << "\t ";
+    }
+}
+
 }  // namespace
 
 int RunSingleStructure(const std::string& file, const RunSettings& s) {
     bool unable = false;
-    const std::vector<ChainAtom> allchain = ChainRead(file, unable);
+    bool refused = false;
+    const std::vector<ChainAtom> allchain = ChainRead(file, unable, refused);
     if (unable) {
         PrintCannotOpen(file);
         return -1;
+    }
+    if (refused) {
+        return -1;  // a record that does not read: the reader has named its line
     }
     if (allchain.empty()) {
         std::cout << "ERROR(4): Empty file " << file
                   << " or two identical atoms in the chain. The end.\n";
         return -1;
     }
-    if (ChainControl(allchain, s.control_dist) < 0) {
+    if (ChainControl(allchain, s.control_dist) < 0 ||
+        !BridgeResiduesInChain(allchain, s.begin, s.end)) {
         return -1;
     }
     std::string cl;
@@ -113,17 +128,20 @@ int RunTrajectory(const std::string& file, const RunSettings& s) {
     std::vector<ChainAtom> allchain;
     std::string cl;
     bool lost = false;  // a picture file of a frame (negative -traj) was lost
+    // The residue numbers of the first frame that holds records: every
+    // analysed frame must have them.
+    std::vector<int> reference_ids;
+    bool have_reference = false;
     int which_step = 1;
     bool first = true;
     bool stop = false;
     while (!stop) {
         std::string nextTime;
+        bool failed = false;
         if (type == 0) {
-            nextTime = T_ChainRead0(in, stop, allchain);
+            nextTime = T_ChainRead0(in, stop, allchain, failed);
         } else if (T_ChainRead1(in, stop, allchain, nr_of_atoms) == -1) {
-            std::cout << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
-            CloseOutput(table, tableName);
-            return -1;
+            failed = true;
         }
         if (first) {
             // An empty first frame has no ids to show: 0 and 0 stand for them.
@@ -132,14 +150,27 @@ int RunTrajectory(const std::string& file, const RunSettings& s) {
             table << firstId << " " << lastId << " " << s.begin << " " << s.end << std::endl;
             WriteTableSettings(table, s);
         }
-        if (which_step == s.step) {
-            if (type == 0) {
-                table << timeS << "\t";
-            } else {
-                table << time << "\t ";
+        if (failed) {
+            // The file does not read from this frame on: its line says so,
+            // whether or not the step would analyse it, and the run ends.
+            WriteTimePrefix(table, type, timeS, time);
+            table << "ERROR" << std::endl;
+            std::cout << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
+            CloseOutput(table, tableName);
+            return -1;
+        }
+        if (!have_reference && !allchain.empty()) {
+            for (const ChainAtom& atom : allchain) {
+                reference_ids.push_back(atom.id);
             }
+            have_reference = true;
+        }
+        if (which_step == s.step) {
+            WriteTimePrefix(table, type, timeS, time);
             int r = -1;
-            if (!allchain.empty() && ChainControl(allchain, s.control_dist) >= 0) {
+            if (!allchain.empty() && SameResidueNumbers(allchain, reference_ids) &&
+                ChainControl(allchain, s.control_dist) >= 0 &&
+                BridgeResiduesInChain(allchain, s.begin, s.end)) {
                 r = AnalyseFrame(allchain, s, table, cl);
             }
             if (r < 0) {

@@ -99,4 +99,57 @@ TEST(ChainControl, NanDistanceIsIgnored) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
+// A chain numbered by ids, one residue per id, 3.8 apart on the x axis.
+std::vector<ChainAtom> ChainNumbered(const std::vector<int>& ids) {
+    std::vector<ChainAtom> chain;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        chain.push_back(ChainAtom{ids[i], "", {3.8 * static_cast<double>(i), 0, 0}});
+    }
+    return chain;
+}
+
+struct BridgeCase {
+    const char* name;
+    std::vector<int> ids;
+    int begin, end;
+    bool in_chain;
+    const char* message;
+};
+
+// clang-format off
+const BridgeCase kBridgeCases[] = {
+    {"both present", {1, 2, 3, 4, 9}, 1, 9, true, ""},
+    {"end in a numbering gap", {1, 2, 3, 4, 9}, 1, 7, false,
+     "ERROR(16): Wrong arguments - no residue of the chain is numbered 7, so it cannot close the "
+     "loop. The end.\n"},
+    {"begin reported before end", {1, 4, 9}, 2, 7, false,
+     "ERROR(16): Wrong arguments - no residue of the chain is numbered 2, so it cannot close the "
+     "loop. The end.\n"},
+    {"outside the chain is left to the loop builder", {3, 4, 5}, 1, 9, true, ""},
+    {"empty chain", {}, 1, 2, true, ""},
+};
+// clang-format on
+
+TEST(BridgeResiduesInChain, MatchesTable) {
+    for (const BridgeCase& c : kBridgeCases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(BridgeResiduesInChain(ChainNumbered(c.ids), c.begin, c.end), c.in_chain);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+    }
+}
+
+TEST(SameResidueNumbers, CountFirstThenFirstDifferingPlace) {
+    const std::vector<int> first = {1, 2, 3};
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(SameResidueNumbers(ChainNumbered({1, 2, 3}), first));
+    EXPECT_FALSE(SameResidueNumbers(ChainNumbered({1, 2}), first));
+    EXPECT_FALSE(SameResidueNumbers(ChainNumbered({1, 5, 3}), first));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ERROR(15): Problem with data - this frame has 2 residues, the first frame 3. The "
+              "end.\n"
+              "ERROR(15): Problem with data - residue 2 of this frame is numbered 5, in the first "
+              "frame 2. The end.\n");
+}
+
 }  // namespace

@@ -60,16 +60,27 @@ struct OptionCase {
     std::vector<std::string> words;
     int files, option, step, output, print_acids;
     unsigned int m;
+    const char* err = "";  // the warnings
 };
 
+// clang-format off
 const OptionCase kOptionCases[] = {
     {"last occurrence wins", {"-f", "2", "-f", "1"}, 1, 1, 1, 0, 0, 1},
     {"step below 1 becomes 1", {"-step", "0"}, 0, 1, 1, 0, 0, 1},
     {"laplacian 7 becomes 1", {"-l", "7"}, 0, 1, 1, 0, 0, 1},
     {"laplacian -1 becomes 1", {"-l", "-1"}, 0, 1, 1, 0, 0, 1},
     {"laplacian 3 is kept", {"-l", "3"}, 0, 3, 1, 0, 0, 1},
-    {"unknown word skipped", {"-x", "-f", "2"}, 2, 1, 1, 0, 0, 1},
-    {"trailing name ignored", {"-o", "3", "-f"}, 0, 1, 1, 3, 0, 1},
+    {"unknown word skipped alone, with a warning", {"-x", "-f", "2"}, 2, 1, 1, 0, 0, 1,
+     "WARNING(24): '-x' is not an option; skipped.\n"},
+    {"a typo and its value are both skipped", {"-F", "2", "-o", "4"}, 0, 1, 1, 4, 0, 1,
+     "WARNING(24): '-F' is not an option; skipped.\n"
+     "WARNING(24): '2' is not an option; skipped.\n"},
+    {"a value joined to its name is no option", {"-f1", "-traj1"}, 0, 1, 1, 0, 0, 1,
+     "WARNING(24): '-f1' is not an option; skipped.\n"
+     "WARNING(24): '-traj1' is not an option; skipped.\n"},
+    {"trailing name ignored, with a warning", {"-o", "3", "-f"}, 0, 1, 1, 3, 0, 1,
+     "WARNING(25): option '-f' has no value; ignored.\n"},
+    {"-cl with one value at the end warns of nothing", {"-o", "3", "-cl", "1"}, 0, 1, 1, 3, 0, 1},
     {"value read by prefix", {"-o", "12abc"}, 0, 1, 1, 12, 0, 1},
     {"-d with a minus sign wraps", {"-d", "-1"}, 0, 1, 1, 0, 0, 4294967295u},
     {"traj forces the short table form",
@@ -79,6 +90,7 @@ const OptionCase kOptionCases[] = {
     {"negative traj forces nothing", {"-traj", "-1", "-f", "2", "-pa", "1"}, 2, 1, 1, 0, 1, 1},
     {"sframe forces no rings", {"-sframe", "2", "-d", "2"}, 0, 1, 1, 0, 0, 0},
 };
+// clang-format on
 
 TEST(ParseCommandLine, OptionTable) {
     for (const OptionCase& c : kOptionCases) {
@@ -91,7 +103,8 @@ TEST(ParseCommandLine, OptionTable) {
         EXPECT_EQ(p.s.output, c.output);
         EXPECT_EQ(p.s.print_acids, c.print_acids);
         EXPECT_EQ(p.s.m, c.m);
-        EXPECT_EQ(p.err, "");
+        EXPECT_EQ(p.err, c.err);
+        EXPECT_EQ(p.out, "");
     }
 }
 

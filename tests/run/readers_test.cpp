@@ -68,21 +68,24 @@ void ExpectChain(const std::vector<ChainAtom>& chain, const std::vector<Expected
 
 struct ChainFileCase {
     const char* name;
-    const char* content;
+    std::string content;
     std::vector<Expected> chain;
-    const char* message;
+    std::string message;
+    bool refused = false;
 };
 
 // clang-format off
 const ChainFileCase kChainFileCases[] = {
     {"two records with a final newline", "1 0 0 0 ALA\n2 3.8 0 0 GLY\n",
      {{1, "ALA", 0, 0, 0}, {2, "GLY", 3.8, 0, 0}}, ""},
-    {"last record without trailing white space is lost", "1 0 0 0 ALA\n2 3.8 0 0 GLY",
-     {{1, "ALA", 0, 0, 0}}, ""},
+    {"last record without a line end is kept", "1 0 0 0 ALA\n2 3.8 0 0 GLY",
+     {{1, "ALA", 0, 0, 0}, {2, "GLY", 3.8, 0, 0}}, ""},
     {"records packed on one line and spread over lines", "1 0 0\n0 ALA 2 3.8\n0 0 GLY ",
      {{1, "ALA", 0, 0, 0}, {2, "GLY", 3.8, 0, 0}}, ""},
     {"one record with a newline", "7 1 2 3 CYS\n", {{7, "CYS", 1, 2, 3}}, ""},
-    {"one record without a newline", "7 1 2 3 CYS", {}, ""},
+    {"one record without a newline", "7 1 2 3 CYS", {{7, "CYS", 1, 2, 3}}, ""},
+    {"record cut at the end of the file is dropped", "7 1 2 3 CYS\n8 1 2", {{7, "CYS", 1, 2, 3}},
+     ""},
     {"empty file", "", {}, ""},
     {"only white space", " \n\t\n", {}, ""},
     {"first id 12.7 is truncated", "12.7 0 0 0 A\n13 3.8 0 0 B\n",
@@ -91,8 +94,29 @@ const ChainFileCase kChainFileCases[] = {
     {"first id beyond int gives INT_MIN", "1e20 0 0 0 A\n", {{INT_MIN, "A", 0, 0, 0}}, ""},
     {"later fractional id shifts the fields", "1 0 0 0 A\n2.5 1 2 3 B\n",
      {{1, "A", 0, 0, 0}, {2, "3", 0.5, 1, 2}}, ""},
-    {"reading stops at a record that does not read", "1 0 0 0 A\n2 x 0 0 B\n3 7.6 0 0 C\n",
-     {{1, "A", 0, 0, 0}}, ""},
+    {"a record that does not read before others refuses the file",
+     "1 0 0 0 A\n2 x 0 0 B\n3 7.6 0 0 C\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"2 x 0 0 B\". The end.\n", true},
+    {"insertion code", "44 0 0 0 A\r\n45A 3.8 0 0 B\r\n46 7.6 0 0 C\r\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"45A 3.8 0 0 B\". The end.\n", true},
+    {"decimal comma", "1 0 0 0 A\n\n2 3,8 0 0 B\n3 7.6 0 0 C", {},
+     "ERROR(13): Problem with data - line 3 does not read as a record, and records follow it: "
+     "\"2 3,8 0 0 B\". The end.\n", true},
+    {"TER line between records", "1 0 0 0 A\nTER\n2 3.8 0 0 B\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"TER\". The end.\n", true},
+    {"header line before the records", "# id x y z name\n1 0 0 0 A\n", {},
+     "ERROR(13): Problem with data - line 1 does not read as a record, and records follow it: "
+     "\"# id x y z name\". The end.\n", true},
+    {"lines that are not records after the last one are harmless",
+     "1 0 0 0 A\n2 3.8 0 0 B\nTER\nMASTER 0 0 0 0 0 0 0 0\n\nEND\n",
+     {{1, "A", 0, 0, 0}, {2, "B", 3.8, 0, 0}}, ""},
+    {"a long bad line is cut, control characters shown as ?",
+     "1 0 0 0 A\nx\x01 " + std::string(100, 'y') + "\n2 3.8 0 0 B\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"x? " + std::string(77, 'y') + "...\". The end.\n", true},
     {"later id beyond int stops reading", "1 0 0 0 A\n99999999999 3.8 0 0 B\n",
      {{1, "A", 0, 0, 0}}, ""},
     {"equal ids 0.001 apart are one atom twice", "1 0 0 0 A\n5 3.8 0 0 B\n5 3.801 0 0 B\n",
@@ -112,10 +136,12 @@ TEST(ChainRead, MatchesTable) {
         SCOPED_TRACE(c.name);
         const std::string file = dir.Write("chain" + std::to_string(n++) + ".txt", c.content);
         bool unable = true;
+        bool refused = !c.refused;
         testing::internal::CaptureStdout();
-        const std::vector<ChainAtom> chain = ChainRead(file, unable);
+        const std::vector<ChainAtom> chain = ChainRead(file, unable, refused);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
         EXPECT_FALSE(unable);
+        EXPECT_EQ(refused, c.refused);
         ExpectChain(chain, c.chain);
     }
 }
@@ -183,12 +209,14 @@ struct Frame {
     std::string time;  // t format: the returned word; xyz format: the returned status
     bool end;
     std::vector<ChainAtom> chain;
+    bool failed;  // t format only
 };
 
 struct ExpectedFrame {
     std::string time;
     bool end;
     std::vector<Expected> chain;
+    bool failed = false;
 };
 
 // Reads a whole trajectory after T_ChainReadFirst, one frame per call, until
@@ -200,8 +228,9 @@ std::vector<Frame> ReadAllFrames(std::istream& in, int type, int nr_of_atoms, in
     while (!end && static_cast<int>(frames.size()) < max_frames) {
         std::vector<ChainAtom> chain{ChainAtom{99, "stale", {}}};
         Frame f;
+        f.failed = false;
         if (type == 0) {
-            f.time = T_ChainRead0(in, end, chain);
+            f.time = T_ChainRead0(in, end, chain, f.failed);
         } else {
             f.time = std::to_string(T_ChainRead1(in, end, chain, nr_of_atoms));
         }
@@ -234,6 +263,7 @@ void CheckTrajectory(const TrajectoryCase& c, int expected_type) {
         SCOPED_TRACE("frame " + std::to_string(i + 1));
         EXPECT_EQ(frames[i].time, c.frames[i].time);
         EXPECT_EQ(frames[i].end, c.frames[i].end);
+        EXPECT_EQ(frames[i].failed, c.frames[i].failed);
         ExpectChain(frames[i].chain, c.frames[i].chain);
     }
 }
@@ -255,15 +285,22 @@ const TrajectoryCase kTFormatCases[] = {
      {{"1", false, {{12, "", 0, 0, 0}, {13, "", 1, 1, 1}}}, {"", true, {{-4, "", 0, 0, 0}}}},
      "First number in the file isn't integer. We round it.\n"
      "First number in the file isn't integer. We round it.\n"},
-    {"id word without leading digits gives 0", "t 0 ab 1 2 3\n",
-     {{"", true, {{0, "", 1, 2, 3}}}}, ""},
+    {"trailing lines that are not records end the file quietly",
+     "t 0\n1 0 0 0\nEND\n", {{"", true, {{1, "", 0, 0, 0}}}}, ""},
     {"id beyond int is clamped and reported", "t 0 3000000000 1 2 3\n",
      {{"", true, {{INT_MAX, "", 1, 2, 3}}}},
      "First number in the file isn't integer. We round it.\n"},
-    {"failed coordinates keep the record and end the trajectory", "t 0 1 x 0 0 2 0 0 0\n",
-     {{"", true, {{1, "", 0, 0, 0}}}}, ""},
+    {"a record that does not read before others fails its frame",
+     "t 0\n1 0 0 0\nt 1\n1 0 0 0\n20 1.0 x 2.0\n21 0 0 0\n",
+     {{"1", false, {{1, "", 0, 0, 0}}}, {"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(13): Problem with data - line 5 does not read as a record, and records follow it: "
+     "\"20 1.0 x 2.0\". The end.\n"},
+    {"an id without digits before a frame fails its frame", "t 0\n1 0 0 0\nab 1 2 3\nt 1\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(13): Problem with data - line 3 does not read as a record, and records follow it: "
+     "\"ab 1 2 3\". The end.\n"},
     {"file ending inside a record", "t 0 1 0 0 0 2 3.8",
-     {{"", true, {{1, "", 0, 0, 0}, {2, "", 3.8, 0, 0}}}}, ""},
+     {{"", true, {{1, "", 0, 0, 0}}}}, ""},
 };
 // clang-format on
 
@@ -285,8 +322,21 @@ const TrajectoryCase kXyzCases[] = {
     {"frame counts may change", "1 generated by x\nC 0 0 0\n2 a b c\nC 0 0 1\nC 1 1 1\n",
      {{"0", false, {{1, "", 0, 0, 0}}}, {"0", true, {{1, "", 0, 0, 1}, {2, "", 1, 1, 1}}}},
      ""},
-    {"last z at the end of the file is a format error", "2 generated by x\nC 0 0 0\nC 1 1 1",
-     {{"-1", true, {{1, "", 0, 0, 0}}}}, kWrongFormat},
+    {"last z at the end of the file is read", "2 generated by x\nC 0 0 0\nC 1 1 1",
+     {{"0", true, {{1, "", 0, 0, 0}, {2, "", 1, 1, 1}}}}, ""},
+    {"a record where the next count belongs: the count was too small",
+     "1 generated by x\nC 0 0 0\nC 1 1 1\n1 a b c\nC 2 2 2\n",
+     {{"-1", true, {{1, "", 0, 0, 0}}}},
+     "ERROR(14): Problem with data - line 3 does not begin with the next frame's atom count, and "
+     "records follow it (does the count of the frame before match its records?): \"C 1 1 1\". "
+     "The end.\n"},
+    {"a bad count before a frame header", "1 generated by x\nC 0 0 0\nx a b c\n1 a b c\n",
+     {{"-1", true, {{1, "", 0, 0, 0}}}},
+     "ERROR(14): Problem with data - line 3 does not begin with the next frame's atom count, and "
+     "records follow it (does the count of the frame before match its records?): \"x a b c\". "
+     "The end.\n"},
+    {"trailing lines after the last frame are harmless", "1 generated by x\nC 0 0 0\nEND\n",
+     {{"0", true, {{1, "", 0, 0, 0}}}}, ""},
     {"record that does not read", "2 generated by x\nC 0 0 0\nC 1 one 1\n",
      {{"-1", true, {{1, "", 0, 0, 0}}}}, kWrongFormat},
     {"header with too few words", "1 generated by x\nC 0 0 0\n1 a\n",
