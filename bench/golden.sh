@@ -131,7 +131,8 @@ for case_dir in "$root"/tests/e2e/cases/*/; do
 done
 
 # One comparison: both binaries in their own empty working directories
-# (e2e cases get a copy of the e2e inputs as in/), then a recursive diff of
+# (e2e cases get a copy of the e2e inputs as in/ and of the real traces that
+# their real/NAME arguments name in real/), then a recursive diff of
 # the two run directories: stdout, stderr, status and work/.
 run_pair() {
     local line=$1
@@ -146,7 +147,16 @@ run_pair() {
     local side
     for side in ref cand; do
         mkdir -p "$dir/$side/work"
-        [ "$kind" = e2e ] && cp -r "$E2E_INPUTS" "$dir/$side/work/in"
+        if [ "$kind" = e2e ]; then
+            cp -r "$E2E_INPUTS" "$dir/$side/work/in"
+            local a
+            for a in "${args[@]}"; do
+                if [[ "$a" == real/* ]]; then
+                    mkdir -p "$dir/$side/work/real"
+                    cp "$REAL_DATA/${a#real/}" "$dir/$side/work/real/"
+                fi
+            done
+        fi
         local status=0
         # Called by the bare name through PATH, so that both usage texts
         # show "loopsurf".
@@ -166,7 +176,7 @@ mkdir -p "$scratch/bin-ref" "$scratch/bin-cand"
 ln -sf "$ref" "$scratch/bin-ref/loopsurf"
 ln -sf "$cand" "$scratch/bin-cand/loopsurf"
 export -f run_pair
-export REF=$ref CAND=$cand SCRATCH=$scratch KEEP=$keep E2E_INPUTS=$e2e_inputs
+export REF=$ref CAND=$cand SCRATCH=$scratch KEEP=$keep E2E_INPUTS=$e2e_inputs REAL_DATA=$data
 
 echo "reference: $ref"
 echo "candidate: $cand"
