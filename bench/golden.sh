@@ -131,8 +131,9 @@ for case_dir in "$root"/tests/e2e/cases/*/; do
 done
 
 # One comparison: both binaries in their own empty working directories
-# (e2e cases get a copy of the e2e inputs as in/ and run their setup script,
-# if any), then a recursive diff of the two run directories: stdout, stderr,
+# (e2e cases get a copy of the e2e inputs as in/ and of the real traces that
+# their real/NAME arguments name in real/, and run their setup script, if
+# any), then a recursive diff of the two run directories: stdout, stderr,
 # status and work/ (links compared as links: a setup links to /dev/full).
 run_pair() {
     local line=$1
@@ -149,6 +150,13 @@ run_pair() {
         mkdir -p "$dir/$side/work"
         if [ "$kind" != real ]; then
             cp -r "$E2E_INPUTS" "$dir/$side/work/in"
+            local a
+            for a in "${args[@]}"; do
+                if [[ "$a" == real/* ]]; then
+                    mkdir -p "$dir/$side/work/real"
+                    cp "$REAL_DATA/${a#real/}" "$dir/$side/work/real/"
+                fi
+            done
             local setup=$E2E_CASES/${kind#e2e:}/setup
             if [ -f "$setup" ]; then
                 (cd "$dir/$side/work" && bash "$setup")
@@ -173,7 +181,7 @@ mkdir -p "$scratch/bin-ref" "$scratch/bin-cand"
 ln -sf "$ref" "$scratch/bin-ref/loopsurf"
 ln -sf "$cand" "$scratch/bin-cand/loopsurf"
 export -f run_pair
-export REF=$ref CAND=$cand SCRATCH=$scratch KEEP=$keep E2E_INPUTS=$e2e_inputs
+export REF=$ref CAND=$cand SCRATCH=$scratch KEEP=$keep E2E_INPUTS=$e2e_inputs REAL_DATA=$data
 export E2E_CASES=$root/tests/e2e/cases
 
 echo "reference: $ref"

@@ -66,16 +66,22 @@ bool TooSlow(const std::string& content, const RunSettings& s) {
     return false;
 }
 
+// The files that -f levels 1, 2 and 3 add, for the stem p with suffix (""
+// or "_smooth") before the extension; the drawing script comes first.
+std::vector<std::vector<std::string>> FilesOfLevels(const std::string& p,
+                                                    const std::string& suffix) {
+    return {{"F_PYsvgBari_" + p + suffix + ".py", "surface_" + p + suffix + ".jms"},
+            {"surface_" + p + suffix + ".m", "barycentric_" + p + suffix + ".m",
+             "surface_" + p + suffix + ".tcl", p + suffix + ".pdb"},
+            {"surface_" + p + "_GLN1" + suffix + ".nb", "surface_" + p + "_GLNt" + suffix + ".nb",
+             "surface_" + p + "_GLN1" + suffix + ".txt", "surface_" + p + "_GLNt" + suffix + ".txt",
+             "matrixGLN_" + p + "_t1" + suffix + ".py", "matrixGLN_" + p + "_t2" + suffix + ".py"}};
+}
+
 // The level of -f from which a run writes the file called name for the stem
 // p with suffix ("" or "_smooth") before the extension; 0 when no level does.
 int FileLevel(const std::string& name, const std::string& p, const std::string& suffix) {
-    const std::vector<std::vector<std::string>> levels = {
-        {"F_PYsvgBari_" + p + suffix + ".py", "surface_" + p + suffix + ".jms"},
-        {"surface_" + p + suffix + ".m", "barycentric_" + p + suffix + ".m",
-         "surface_" + p + suffix + ".tcl", p + suffix + ".pdb"},
-        {"surface_" + p + "_GLN1" + suffix + ".nb", "surface_" + p + "_GLNt" + suffix + ".nb",
-         "surface_" + p + "_GLN1" + suffix + ".txt", "surface_" + p + "_GLNt" + suffix + ".txt",
-         "matrixGLN_" + p + "_t1" + suffix + ".py", "matrixGLN_" + p + "_t2" + suffix + ".py"}};
+    const std::vector<std::vector<std::string>> levels = FilesOfLevels(p, suffix);
     for (std::size_t level = 0; level < levels.size(); ++level) {
         for (const std::string& n : levels[level]) {
             if (n == name) {
@@ -110,6 +116,54 @@ void CheckFiles(const RunSettings& s, int status, bool lost) {
                     n + " (stem " + s.protein + ", -f " + std::to_string(s.files) + ", status " +
                         std::to_string(status) + ")");
         }
+    }
+}
+
+// Every file that a successful run must leave exists: the table of a
+// trajectory whose format was recognised; for a single structure that was
+// analysed (status 0 without the ERROR(4) of an empty chain), the dummy
+// report file and the files of the levels asked for, and after a reported
+// match of the smoothed run (its "SMOOTH_" line) the smoothed run's files of
+// those levels, at least of level 1. A surface that cannot be flattened
+// ("ERROR(23) in baricentre.") leaves out its drawing script.
+void CheckRequiredFiles(const RunSettings& s, int status, const std::string& out) {
+    const std::vector<std::string> present = FilesHere();
+    const auto need = [&](const std::string& name) {
+        if (std::find(present.begin(), present.end(), name) == present.end()) {
+            Finding("a successful run did not write a file that it must write",
+                    name + " (stem " + s.protein + ", -f " + std::to_string(s.files) +
+                        ", status " + std::to_string(status) + ")");
+        }
+    };
+    if (out.find("ERROR(4)") != std::string::npos) {
+        return;  // an empty chain or an unknown trajectory format
+    }
+    if (s.traj != 0) {
+        need("traj_" + s.protein + ".txt");
+        return;
+    }
+    if (status != 0) {
+        return;
+    }
+    need("niewaznypliczek.txt");
+    const bool unflattened = out.find("ERROR(23) in baricentre.") != std::string::npos;
+    const auto needLevels = [&](int top, const std::string& suffix) {
+        const std::vector<std::vector<std::string>> levels = FilesOfLevels(s.protein, suffix);
+        for (int level = 1; level <= std::min(top, 3); ++level) {
+            for (const std::string& name : levels[static_cast<std::size_t>(level - 1)]) {
+                if (!(unflattened && name.rfind("F_PYsvgBari_", 0) == 0)) {
+                    need(name);
+                }
+            }
+        }
+    };
+    needLevels(s.files, "");
+    const std::string smoothLine = "SMOOTH_" + s.protein + " ";
+    const bool smoothMatched =
+        out.rfind(smoothLine, 0) == 0 || out.find("\n" + smoothLine) != std::string::npos ||
+        out.find("\nN " + smoothLine) != std::string::npos;
+    if ((s.smooth > 0 || s.smoothing_number > 0) && smoothMatched) {
+        needLevels(std::max(s.files, 1), "_smooth");
     }
 }
 
@@ -166,5 +220,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Finding("the run failed without an ERROR message", out.text.str() + err);
     }
     CheckFiles(s, status, lost);
+    CheckRequiredFiles(s, status, out.text.str());
     return 0;
 }

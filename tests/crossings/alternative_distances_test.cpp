@@ -3,6 +3,7 @@
 #include "crossings_extras.h"
 
 #include <cmath>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -101,10 +102,25 @@ TEST(FindTheDistanseInTriangulationV, UnreachablePairsCountNothing) {
     EXPECT_EQ(FindTheDistanseInTriangulationV(vt, vp, 0, 0, vp[1], vp[1]), 0.0);
 }
 
+// Processor time used by this process, in milliseconds.
+double ProcessorMilliseconds() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 TEST(Sleepcp, Returns) {
+    // A wait keeps the processor busy for at least the time asked, and not
+    // for a multiple of it (the clock counts microseconds).
+    double start = ProcessorMilliseconds();
+    sleepcp(30);
+    const double busy = ProcessorMilliseconds() - start;
+    EXPECT_GE(busy, 30.0);
+    EXPECT_LT(busy, 1000.0);
+    // No time or a negative time: back at once.
+    start = ProcessorMilliseconds();
     sleepcp(0);
-    sleepcp(1);
     sleepcp(-5);
+    sleepcp(-2000000000);
+    EXPECT_LT(ProcessorMilliseconds() - start, 20.0);
 }
 
 }  // namespace

@@ -3,20 +3,30 @@
 # compares standard output, standard error, the exit status and every file
 # the run leaves in the working directory with the case's expected ones.
 #
-# usage: run_case.sh LOOPSURF CASE_DIR INPUT_DIR SCRATCH_ROOT
+# usage: run_case.sh LOOPSURF CASE_DIR INPUT_DIR SCRATCH_ROOT [keep]
 #
 # CASE_DIR holds: args (one argument per line), and optionally stdout, stderr
 # (default: empty), status (default: 0), files/ (the exact set of regular
 # files the run must leave in the working directory, besides the copied
-# inputs in in/) and setup (a bash script run in the working directory before
-# the tool, to put something in the way of an output file: a directory of its
-# name, or a link of its name to /dev/full).
-# INPUT_DIR is copied to in/ inside the scratch directory.
+# inputs in in/ and real/) and setup (a bash script run in the working
+# directory before the tool, to put something in the way of an output file: a
+# directory of its name, or a link of its name to /dev/full).
+# INPUT_DIR is copied to in/ inside the scratch directory; an argument
+# real/NAME copies NAME from tests/data/real into real/, so that cases can use
+# the real protein traces without a second copy in INPUT_DIR.
+# The inputs must come out of the run unchanged, and the run must end within
+# LOOPSURF_CASE_TIMEOUT seconds (default 600).
+# With "keep", the scratch directory SCRATCH_ROOT/<case name> stays, with the
+# files the run wrote in its work/ folder, whatever the outcome.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
+real_dir=$(cd "$here/../data/real" && pwd)
 bin=$1
 case_dir=$(cd "$2" && pwd)
 input_dir=$3
 scratch_root=$4
+keep=${5:-}
+limit=${LOOPSURF_CASE_TIMEOUT:-600}
 name=$(basename "$case_dir")
 root="$scratch_root/$name"
 rm -rf "$root"
@@ -32,13 +42,32 @@ while IFS= read -r line || [ -n "$line" ]; do
     args+=("$line")
 done < "$case_dir/args"
 
+fail=0
+for a in "${args[@]}"; do
+    if [[ "$a" == real/* ]]; then
+        if [ -f "$real_dir/${a#real/}" ]; then
+            mkdir -p "$root/work/real"
+            cp "$real_dir/${a#real/}" "$root/work/real/"
+        else
+            echo "no real trace $real_dir/${a#real/} for the argument $a"
+            fail=1
+        fi
+    fi
+done
+
+# Names and checksums of the inputs, to see whether the run changed them.
+inputs_state() {
+    (cd "$root/work" && find in real -type f -exec md5sum {} + 2> /dev/null | sort -k 2)
+}
+inputs_before=$(inputs_state)
+
 # Invoked by its bare name, so that the usage text shows "loopsurf".
 mkdir -p "$root/bin"
 ln -s "$bin" "$root/bin/loopsurf"
-(cd "$root/work" && PATH="$root/bin:$PATH" loopsurf "${args[@]}" > "$root/out/stdout" 2> "$root/out/stderr")
+(cd "$root/work" &&
+ PATH="$root/bin:$PATH" timeout "$limit" loopsurf "${args[@]}" > "$root/out/stdout" 2> "$root/out/stderr")
 status=$?
 
-fail=0
 compare() {  # compare EXPECTED ACTUAL LABEL
     if ! cmp -s "$1" "$2"; then
         echo "MISMATCH in $3:"
@@ -46,6 +75,11 @@ compare() {  # compare EXPECTED ACTUAL LABEL
         fail=1
     fi
 }
+
+if [ "$status" = 124 ]; then
+    echo "TIMEOUT after ${limit}s"
+    fail=1
+fi
 
 empty=$root/out/empty
 : > "$empty"
@@ -64,8 +98,16 @@ if [ "$status" != "$expected_status" ]; then
     fail=1
 fi
 
+inputs_after=$(inputs_state)
+if [ "$inputs_before" != "$inputs_after" ]; then
+    echo "MISMATCH in the inputs: the run changed, added or removed files in in/ or real/"
+    diff <(echo "$inputs_before") <(echo "$inputs_after") | head -20
+    fail=1
+fi
+
 # The files left in the working directory, the copied inputs aside.
-actual_files=$(cd "$root/work" && find . -path ./in -prune -o -type f -print | sed 's|^\./||' | sort)
+actual_files=$(cd "$root/work" && find . \( -path ./in -o -path ./real \) -prune -o -type f -print |
+               sed 's|^\./||' | sort)
 expected_files=""
 if [ -d "$case_dir/files" ]; then
     expected_files=$(cd "$case_dir/files" && find . -type f | sed 's|^\./||' | sort)
@@ -81,7 +123,7 @@ for f in $expected_files; do
     [ -f "$root/work/$f" ] && compare "$case_dir/files/$f" "$root/work/$f" "file $f"
 done
 
-if [ "$fail" -eq 0 ]; then
+if [ "$fail" -eq 0 ] && [ "$keep" != keep ]; then
     rm -rf "$root"
 fi
 exit "$fail"

@@ -14,8 +14,10 @@
 namespace {
 
 // Loads each script as a module, draws into a fresh figure of the Agg
-// backend and checks the patches, the texts, the axes, one square's colour
-// and the outlines of the marker circles; then runs the standalone script and asks its status-text
+// backend and checks the patches, the texts, the axes, the colours of two
+// squares (the first fragment, cell (0, 1), and the whole tail, cell
+// (0, n - 1)) and the outlines of the marker circles; then runs the
+// standalone script and asks its status-text
 // formatter about a point above and a point below the diagonal.
 const char* kDriver = R"(import importlib.util, runpy, sys, warnings
 import matplotlib
@@ -37,8 +39,10 @@ def load(path):
     return module
 
 args = sys.argv[1:]
-for k in range(0, len(args) - 1, 8):
-    path, png, n, x_min, x_max, r, g, b = args[k:k + 8]
+for k in range(0, len(args) - 1, 11):
+    path, png, n, x_min, x_max = args[k:k + 5]
+    first = [float(v) for v in args[k + 5:k + 8]]
+    whole = [float(v) for v in args[k + 8:k + 11]]
     n = int(n)
     fig = plt.figure()
     axis = fig.add_subplot(111)
@@ -51,9 +55,10 @@ for k in range(0, len(args) - 1, 8):
     assert axis.get_ylim() == (float(x_max), float(x_min)), (path, axis.get_ylim())
     square = axis.patches[1]  # cell (0, 1): the first fragment
     assert square.get_xy() == (float(x_min), float(x_min)), (path, square.get_xy())
-    face = square.get_facecolor()
-    for got, want in zip(face[:3], (float(r), float(g), float(b))):
-        assert abs(got - want) < 1e-6, (path, face, r, g, b)
+    for cell, want in ((1, first), (n - 1, whole)):
+        face = axis.patches[cell].get_facecolor()
+        for got, w in zip(face[:3], want):
+            assert abs(got - w) < 1e-6, (path, cell, face, want)
     check_markers(axis, path)
     plt.close(fig)
 
@@ -72,12 +77,6 @@ std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
-    return s.str();
-}
-
-std::string Text(double x) {
-    std::ostringstream s;
-    s << x;
     return s.str();
 }
 
@@ -104,15 +103,16 @@ TEST(MatrixScripts, DrawUnderMatplotlib) {
     }
     std::ofstream(dir + "/driver.py") << kDriver;
 
+    // Per tail: the fragment count, the first and last residue of the axis,
+    // the colour of the first fragment and that of the whole tail (white at
+    // 0, red below, blue above; tail 1 winds slightly negatively, tail 2
+    // positively around the loop 16-26).
+    const char* expected[] = {"15 1 15 1 0.983767 0.983767 1 0.958271 0.958271",
+                              "20 26 45 0.927858 0.927858 1 0.843203 0.843203 1"};
     std::string command = "/usr/bin/python3 " + dir + "/driver.py";
-    const GlnFragmentMatrix* matrices[] = {&links1, &links2};
     const std::string paths[] = {t1, t2};
     for (int k = 0; k < 2; ++k) {
-        const GlnFragmentMatrix& m = *matrices[k];
-        const ColourRGB c = GlnAbsoluteColour(m.t[0]);
-        command += " " + paths[k] + " " + paths[k] + ".png " + std::to_string(m.t.size()) + " " +
-                   Text(m.row_id.front()) + " " + Text(m.row_id.back()) + " " + Text(c.r) + " " +
-                   Text(c.g) + " " + Text(c.b);
+        command += " " + paths[k] + " " + paths[k] + ".png " + expected[k];
     }
     command += " " + standalone + " > " + dir + "/driver.log 2>&1";
     const int status = std::system(command.c_str());

@@ -1,7 +1,7 @@
 # Stand-ins for the VMD commands that loopsurf's VMD scripts use, checking
 # every argument the way VMD would need it: representation numbers that exist
 # (a new molecule has one representation, "mol addrep" adds one), colour ids
-# of VMD's 33 named colours (0 to 32), numbers that parse, points of three numbers, and selections
+# of VMD's 33 named colours (0 to 32), finite numbers that parse, points of three numbers, and selections
 # of the forms the scripts write.
 #
 # usage: tclsh vmd_stubs.tcl SCRIPT [CHAIN]
@@ -21,6 +21,11 @@ proc problem {text} {
 proc number {x what} {
     if {![string is double -strict $x]} {
         problem "$what is not a number: '$x'"
+    }
+    # Tcl reads inf, nan and overflowing numbers as doubles; VMD cannot draw them.
+    if {[regexp -nocase {inf|nan} $x] ||
+        [catch {expr {abs(double($x)) <= 1.7976931348623157e308}} finite] || !$finite} {
+        problem "$what is not finite: '$x'"
     }
 }
 
