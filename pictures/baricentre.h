@@ -8,9 +8,9 @@
 #include <vector>
 
 // Largest number of coefficients that the planar layout's linear system may
-// hold during its elimination, 16 bytes each: about 1 GB. The surfaces of the
-// run's loops need a few dozen per interior vertex (a compact loop of 20000
-// points about 40 each, 0.8 million in all); a surface whose elimination
+// hold during its elimination, 16 bytes each: about 1 GB. The run's surfaces
+// need about 11 per interior vertex, 15 with -d 2 (a compact loop of 20000
+// points: 0.2 million, 0.6 million with -d 2); a surface whose elimination
 // would fill far more gets no layout (a message, then the run goes on as
 // after any failed layout) instead of exhausting memory.
 constexpr long long MAX_LAYOUT_ENTRIES = 60000000;
