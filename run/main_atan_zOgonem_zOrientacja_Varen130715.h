@@ -169,14 +169,14 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
                                            int control_dist, int& error);
 
 // Largest number of points that the densified loop polygon may have. The
-// bundled real loops have up to 327, real disulfide loops many hundreds. A
-// compact loop of 2000 residues (bench/bounds.sh) takes half a second, and
-// three seconds and 250 MB with the costliest options (-sm 1, which analyses
-// up to five times, and -d 2 -f 3: twice the interior vertices, over which the
-// planar layout solves a dense system); 4000 residues take 7 s and 1 GB. So a
-// polygon above this bound fails its frame instead of running for minutes or
-// exhausting memory.
-constexpr int MAX_POLYGON_POINTS = 2000;
+// bundled real loops have up to 327; whole-proteome model sets hold chains of
+// 2700 residues and experimental chains are longer still. A compact loop of
+// 20000 residues is analysed in well under a minute and a few hundred MB at
+// the default options (bench/bounds.sh); the planar layout of the picture
+// files has a bound of its own (MAX_LAYOUT_VERTICES). The bound stops absurd
+// input: a far-off coordinate or a tiny -cl maximum would densify the polygon
+// into millions of points, and such a polygon fails its frame at once.
+constexpr int MAX_POLYGON_POINTS = 20000;
 
 // MakePolygonDense: inserts points into long edges and along the bridge.
 //
@@ -188,7 +188,7 @@ constexpr int MAX_POLYGON_POINTS = 2000;
 // The points are counted before any is made: when the polygon would have more
 // than MAX_POLYGON_POINTS (an infinite length counts as infinitely many), it
 // prints "ERROR(10): Problem with data - the loop polygon would have <count>
-// points, more than MAX_POLYGON_POINTS = 2000 (coordinates too far apart or
+// points, more than MAX_POLYGON_POINTS = 20000 (coordinates too far apart or
 // -cl maximum too small). The end.\n" and returns -1 with vp unchanged.
 // Returns:
 //   endbridge, the index of the second bridge residue (the given last point)

@@ -175,19 +175,19 @@ struct BoundCase {
 
 // clang-format off
 const BoundCase kBoundCases[] = {
-    {"exactly the bound: 2 + 999 + 999 points", {0, 999.5}, 1.0, 1000, ""},
-    {"just over the bound: 2 + 1000 + 1000 points", {0, 1000.5}, 1.0, -1,
-     "ERROR(10): Problem with data - the loop polygon would have 2002 points, more than "
-     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"exactly the bound: 2 + 9999 + 9999 points", {0, 9999.5}, 1.0, 10000, ""},
+    {"just over the bound: 2 + 10000 + 10000 points", {0, 10000.5}, 1.0, -1,
+     "ERROR(10): Problem with data - the loop polygon would have 20002 points, more than "
+     "MAX_POLYGON_POINTS = 20000 (coordinates too far apart or -cl maximum too small). The end.\n"},
     {"a coordinate of about 1e6 with the default step", {0, 1e6, 1}, 5.0, -1,
      "ERROR(10): Problem with data - the loop polygon would have 400002 points, more than "
-     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+     "MAX_POLYGON_POINTS = 20000 (coordinates too far apart or -cl maximum too small). The end.\n"},
     {"a tiny step", {0, 12, 15}, 1e-300, -1,
      "ERROR(10): Problem with data - the loop polygon would have 3e+301 points, more than "
-     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+     "MAX_POLYGON_POINTS = 20000 (coordinates too far apart or -cl maximum too small). The end.\n"},
     {"an edge whose length overflows", {0, 1e300, 0}, 5.0, -1,
      "ERROR(10): Problem with data - the loop polygon would have inf points, more than "
-     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+     "MAX_POLYGON_POINTS = 20000 (coordinates too far apart or -cl maximum too small). The end.\n"},
     {"step 0 keeps every length", {0, 1e300, 0}, 0.0, 2, ""},
 };
 // clang-format on
