@@ -5,7 +5,7 @@
 # in build/example-run, since loopsurf writes into its working directory.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build -j "$(nproc)" --target loopsurf > /dev/null
 mkdir -p build/example-run
