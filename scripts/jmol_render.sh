@@ -122,8 +122,8 @@ trap 'stop_server; rm -rf "$work"' EXIT
 
 # run_jmol: runs Jmol on the script under the time limit and sets status.
 # Jmol (-n) ends the script with its "exitJmol" (System.exit), and that exit
-# does not always return: now and then, on a busy machine, the Java process
-# stays after the last picture was written. The script's last command prints
+# has been seen not to end the process: now and then, on a busy machine, Java
+# stayed after the last picture was written. The script's last command prints
 # "loopsurf-done" once every picture is complete; a Jmol that has not exited
 # ten seconds after it is ended here, after SIGQUIT has made Java print the
 # stack of every thread into the console, and the run counts as finished. At
