@@ -412,7 +412,8 @@ int CloseOutput(std::ofstream& f, const std::string& name);
 
 // ---- command line and run modes ----
 
-// Every setting of the command line, with its default.
+// Every setting of the command line, with its default. Built once per run;
+// the per-frame analysis and the smoothed run read their settings from it.
 struct RunSettings {
     int files = 0;        // -f
     int print_acids = 0;  // -pa
