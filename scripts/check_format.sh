@@ -50,18 +50,17 @@ case "$major" in
     ;;
 esac
 
-# The tracked sources; outside a git checkout, every source below the
-# project's folders.
-files=()
+# The tracked sources (one name a line); outside a git checkout, every source
+# below the project's folders.
 if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
-    while IFS= read -r -d '' f; do
-        files+=("$f")
-    done < <(git ls-files -z -- '*.h' '*.cpp')
+    list="$(git ls-files -z -- '*.h' '*.cpp' | tr '\0' '\n')"
 else
-    while IFS= read -r -d '' f; do
-        files+=("${f#./}")
-    done < <(find common surface crossings pictures gln run tests fuzz \
-        \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+    list="$(find common surface crossings pictures gln run tests fuzz \
+        \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | LC_ALL=C sort)"
+fi
+files=()
+if [ -n "$list" ]; then
+    mapfile -t files <<< "$list"
 fi
 
 style="--style=file:$PWD/.clang-format"
