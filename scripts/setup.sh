@@ -10,7 +10,7 @@ set -euo pipefail
 # its runtime builds the fuzzers, clang-format checks the layout of the sources.
 needed=(cmake g++ make libgtest-dev jmol xvfb xauth python3-cairo python3-matplotlib tcl
         python3-gemmi librsvg2-bin
-        clang libclang-rt-14-dev clang-format)
+        clang libclang-rt-dev clang-format)
 missing=()
 for pkg in "${needed[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
