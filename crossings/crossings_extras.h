@@ -12,9 +12,12 @@
 // vertex index (NeigbourTriangles) is tested with IntersectionTriangles;
 // one crossing edge appends si1, two append si1 then si2. More than two
 // append nothing and print "WARNING(23): Strange self intersection: <k>
-// edges between triangles <t1> and <t2>.\n" to standard output.
+// edges between triangles <t1> and <t2>.\n" to standard output (or msg).
 std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
                                                     const std::vector<Triangle>& vt);
+std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
+                                                    const std::vector<Triangle>& vt,
+                                                    MessageSink& msg);
 
 // IntersectionTriangles: the edges of either triangle that pass through the
 // other one.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "messages.h"
 
 #include <ostream>
 #include <string>
@@ -73,6 +74,9 @@ int DirectionOfIntersection(const double trian[3][3], const double la[3], const 
 // bond2.x - bond1.x > 0.0) and appended as a block.
 int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                           const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi);
+int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                          const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi,
+                          MessageSink& msg);
 
 // OrderIntersections: orders the crossings of one bond along the bond.
 //
@@ -81,9 +85,10 @@ int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Tria
 //    0  sorted: stable ascending by P.x, then the whole order reversed when
 //       x_increasing is false (equal x then come in reverse discovery order)
 //   -1  two neighbouring elements differ in B: prints
-//       "WARNING(23): Error in OrderIntersections()\n" to standard output and
-//       leaves the list unchanged
+//       "WARNING(23): Error in OrderIntersections()\n" to standard output (or
+//       msg) and leaves the list unchanged
 int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing);
+int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing, MessageSink& msg);
 
 // ---- surface distance and pruning ----
 
@@ -234,7 +239,7 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 // ---- writers ----
 
 // WriteIntersections: writes the crossing token list to file when outf is
-// not 0, else to standard output. No line end is written. Always 0.
+// not 0, else to standard output (or msg). No line end is written. Always 0.
 //
 // The list is sp, " ", then per element in list order:
 //   reduced 0                        its token
@@ -247,10 +252,15 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 // A token is the sign (CrossingSign), B in decimal and " ".
 int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
                        std::ostream& file, std::string sp);
+int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
+                       std::ostream& file, std::string sp, MessageSink& msg);
 
-// WriteIntersectionsSTDOUT: the same token list, always to standard output.
+// WriteIntersectionsSTDOUT: the same token list, always to standard output
+// (or msg).
 int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
                              std::string sp);
+int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
+                             std::string sp, MessageSink& msg);
 
 // FindNeighAcids: appends to each element's acids every residue of allchain
 // (in chain order) with Dist(P, A) < NEIGHBOURHOOD, as the residue number in
@@ -258,7 +268,8 @@ int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, in
 // Always 0.
 int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersection>& vi);
 
-// WriteNeighbours: to standard output, one flushed line per element,
-// B "(" ac1 "," ac2 "):  " and every acids entry followed by ", ";
+// WriteNeighbours: to standard output (or msg), one flushed line per
+// element, B "(" ac1 "," ac2 "):  " and every acids entry followed by ", ";
 // then "------" and a flushed line end (also for an empty list). Always 0.
 int WriteNeighbours(const std::vector<Intersection>& vi);
+int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg);

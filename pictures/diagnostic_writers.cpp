@@ -2,10 +2,11 @@
 // plain PDB chain and a Mathematica scene of the surface with both tails and
 // the surface's self-crossings.
 #include "diagnostic_writers.h"
+
 #include "surface.h"
 
 #include <cstddef>
-#include <iostream>
+#include <ostream>
 
 namespace {
 
@@ -175,15 +176,24 @@ void WriteSelfCrossings(std::ostream& out, const std::vector<PointR3>& vp,
 }  // namespace
 
 void PrintPoints(const std::vector<PointR3>& vp) {
-    std::cout << "PUNKTY: \n";
+    PrintPoints(vp, StandardMessages());
+}
+
+void PrintPoints(const std::vector<PointR3>& vp, MessageSink& msg) {
+    msg << "PUNKTY: \n";
     for (const PointR3& p : vp) {
-        std::cout << "(" << p.x << "," << p.y << "," << p.z << "), ";
+        msg << "(" << p.x << "," << p.y << "," << p.z << "), ";
     }
-    std::cout << std::endl;
+    msg << std::endl;
 }
 
 void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N) {
-    WriteTrianglesScene(std::cout, vp, vt, N);
+    PrintTriangles(vp, vt, N, StandardMessages());
+}
+
+void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N,
+                    MessageSink& msg) {
+    WriteTrianglesScene(msg, vp, vt, N);
 }
 
 void PrintTrianglesToFile(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
@@ -206,9 +216,14 @@ void PrintChainToPDB(const std::vector<ChainAtom>& chain, std::FILE* file_to_wri
 }
 
 void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt) {
+    PrintTriangles2(vp, vt, StandardMessages());
+}
+
+void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                     MessageSink& msg) {
     (void)vp;  // only the indices are listed
     for (const Triangle& t : vt) {
-        std::cout << "(" << t.pa << ", " << t.pb << ", " << t.pc << ")\n";
+        msg << "(" << t.pa << ", " << t.pb << ", " << t.pc << ")\n";
     }
 }
 

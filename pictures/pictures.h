@@ -4,6 +4,7 @@
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "messages.h"
 #include "picture_rules.h"
 
 #include <cstdint>
@@ -25,13 +26,16 @@
 //   protein  the stem, written inside a single-quoted Python literal with
 //            backslash, quote and control characters escaped
 // Returns:
-//   0, or -1 after "ERROR(23)\n" on standard output, with nothing written
+//   0, or -1 after "ERROR(23)\n" on standard output (or msg), with nothing written
 //   and vp unchanged, when the layout does not cover the surface
 //   (LayoutCoversSurface, and N points at least): an empty layout in
 //   particular.
 int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
                       const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                       std::string protein);
+int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
+                      const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                      std::string protein, MessageSink& msg);
 
 // ---- JSmol and VMD scripts ----
 
@@ -77,8 +81,8 @@ void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Tri
 // is snapped here; chain positions are written as they are. Numbers with an
 // exponent are written in Mathematica's form (MathText).
 void WriteMathSurfaceScene(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                           const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                           int endbr, const std::vector<Intersection>& vi,
+                           const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int endbr,
+                           const std::vector<Intersection>& vi,
                            const std::vector<ColourRGB>& segment_colours);
 
 // PrintTrianglesMath: the scene above with the chain in rainbow colours along
