@@ -92,24 +92,10 @@ int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing, Messag
 
 // ---- surface distance and pruning ----
 
-// FindTheDistanseInTriangulationBellman: shortest paths over the edges of
-// the triangulation from vertex pa (Bellman-Ford), edge weight Dist.
-//
-// Inputs:
-//   vt, vp  the surface; pa a vertex index below vp.size(); pb is not read
-// Outputs:
-//   distance, parent  resized to vp.size(); distances start at 1000.0 (also
-//                     a ceiling: a path of 1000 or more, or no path, keeps
-//                     1000.0), parents at -1
-// Returns:
-//   true when the distances settled: at once for no vertices, after the
-//   first pass without change, or when the check after n - 1 passes finds
-//   no relaxation; false when one is still possible.
-// Order: passes over x = 0 .. n-1, neighbours in FindNeighbours order;
-// relax y when distance[y] > Dist(vp[x], vp[y]) + distance[x] (strict).
-bool FindTheDistanseInTriangulationBellman(const std::vector<Triangle>& vt,
-                                           const std::vector<PointR3>& vp, int pa, int pb,
-                                           std::vector<double>& distance, std::vector<int>& parent);
+// Start value of every vertex distance of the shortest-path searches over
+// the surface edges; also a ceiling, since a vertex at this value never
+// lowers a neighbour that is still at it.
+constexpr double SURFACE_PATH_START = 1000.0;
 
 // SurfacePaths: the edge graph of one finished surface and the shortest-path
 // searches made on it so far, one per source vertex. Vertex y is a
@@ -133,7 +119,8 @@ SurfacePaths PrepareSurfacePaths(const std::vector<PointR3>& vp, const std::vect
                                  const TriangleIndex& idx);
 
 // FindTheDistanseInTriangulationDijkstra: the distances that
-// FindTheDistanseInTriangulationBellman ends with for source pa, to the last
+// FindTheDistanseInTriangulationBellman (crossings_extras.h) ends with for
+// source pa, to the last
 // bit, by Dijkstra's search over g: start value and ceiling 1000.0, the same
 // sums Dist(vp[x], vp[y]) + distance[x] and the same strict test. Both searches
 // reach the least value of the path sums added left to right, because the

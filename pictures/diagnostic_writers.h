@@ -1,5 +1,6 @@
 // Writers that the analysis does not call: dumps of points and triangles, a
-// plain PDB chain and a Mathematica scene of the surface with both tails.
+// plain PDB chain, a Mathematica scene of the surface with both tails, and
+// VMD scripts in named colours.
 // Each writer to standard output has a form of the same name that writes on
 // the sink given as its last parameter.
 #pragma once
@@ -66,3 +67,12 @@ void PrintTrianglesWithTailsToFile(std::vector<PointR3> vp, const std::vector<Tr
                                    const std::vector<ChainAtom>& tail1,
                                    const std::vector<ChainAtom>& tail2, std::ostream& file_to_write,
                                    const int N, const std::vector<SelfIntersection>& vsi);
+
+// PrintTrianglesTCL_RWB / PrintTrianglesTCL_RGB: simpler VMD scripts without
+// the colour table, in named colours.
+void PrintTrianglesTCL_RWB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write);
+void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write);

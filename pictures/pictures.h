@@ -64,15 +64,6 @@ void PrintTrianglesTCL_Rainbow(const std::vector<PointR3>& vp, const std::vector
 // span is 0 (a single residue number).
 std::int64_t ResidueColourId(std::int64_t i, std::int64_t span);
 
-// PrintTrianglesTCL_RWB / PrintTrianglesTCL_RGB: simpler VMD scripts without
-// the colour table, in named colours.
-void PrintTrianglesTCL_RWB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                           const int N, const int endbr, const std::vector<Intersection>& vi,
-                           char chain, std::ostream& file_to_write);
-void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                           const int N, const int endbr, const std::vector<Intersection>& vi,
-                           char chain, std::ostream& file_to_write);
-
 // ---- Mathematica scenes ----
 
 // WriteMathSurfaceScene: the three-dimensional scene of one structure (chain

@@ -1,6 +1,6 @@
 // Repairs of a triangulation: splitting long and collapsing short edges,
 // removing flat triangles and three-triangle caps; listings of irregular
-// edges and the triangles adjacent to a triangle.
+// edges, the triangles adjacent to a triangle, and a loose triangle query.
 #include "surface_extras.h"
 
 #include <cstddef>
@@ -447,4 +447,14 @@ std::vector<int> FindNeighboursTriangles(const std::vector<Triangle>& vt, int tr
         }
     }
     return nb;
+}
+
+bool IsTriangle(const std::vector<Triangle>& vt, int a, int b, int c) {
+    for (const Triangle& t : vt) {
+        const auto holds = [&t](int v) { return t.pa == v || t.pb == v || t.pc == v; };
+        if (holds(a) && holds(b) && holds(c)) {
+            return true;
+        }
+    }
+    return false;
 }

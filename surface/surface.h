@@ -108,10 +108,6 @@ int Add(std::vector<int>& v, int value);
 // t is left as it was.
 int TriangleExists(const std::vector<Triangle>& vt, int a, int b, int c, int& t);
 
-// IsTriangle: true when some triangle has each of a, b, c among its three
-// vertices.
-bool IsTriangle(const std::vector<Triangle>& vt, int a, int b, int c);
-
 // ---- initial triangulation ----
 
 // Initialize_DiffMiddle: spans a first triangulation over the N boundary

@@ -1,6 +1,7 @@
 // Surface code that the analysis does not call: alternative triangulations,
-// mesh repairs and edge diagnostics. Each function that prints has a form
-// of the same name that prints on the sink given as its last parameter.
+// mesh repairs, edge diagnostics and a loose triangle query. Each function
+// that prints has a form of the same name that prints on the sink given as
+// its last parameter.
 #pragma once
 
 #include "surface.h"
@@ -160,3 +161,7 @@ int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt, MessageSink& msg);
 // (pb,pc) of triangle tr, in this order, for every edge held by exactly two
 // triangles. 0 to 3 entries; empty when tr is not an index of vt.
 std::vector<int> FindNeighboursTriangles(const std::vector<Triangle>& vt, int tr);
+
+// IsTriangle: true when some triangle has each of a, b, c among its three
+// vertices.
+bool IsTriangle(const std::vector<Triangle>& vt, int a, int b, int c);
