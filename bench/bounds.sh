@@ -19,7 +19,8 @@
 # usage: bench/bounds.sh [--bin REV] [--crossings CROSSINGS] [SIZE...]
 #   --bin REV    the build to measure (default WORKTREE; any revision
 #                that bench/build_rev.sh accepts)
-#   SIZE         loop sizes in residues (default 1000 1990 4000)
+#   SIZE         loop sizes in residues (default 2700 8000 20000; the
+#                synthetic chain's loop comes out a little shorter)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rev=WORKTREE
@@ -32,10 +33,10 @@ while [ $# -gt 0 ]; do
     esac
 done
 sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(1000 1990 4000)
+[ ${#sizes[@]} -gt 0 ] || sizes=(2700 8000 20000)
 
 # The option sets that cost most: the default, the linking-number level (the
-# planar layout solves a dense system over the interior vertices), twice as
+# planar layout solves a linear system over the interior vertices), twice as
 # many interior vertices, the smoothed run (up to four more analyses), all
 # of them together; trajectories of three frames: the detailed run, and a
 # negative -traj, which forces nothing, so that every frame gets the single

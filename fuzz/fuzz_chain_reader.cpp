@@ -11,15 +11,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     WriteFile("chain.txt", text);
 
-    CoutCapture out;
+    std::ostringstream msg;
     bool unable = true;
     bool refused = false;
-    const std::vector<ChainAtom> chain = ChainRead("chain.txt", unable, refused);
+    const std::vector<ChainAtom> chain = ChainRead("chain.txt", unable, refused, msg);
     if (unable) {
         Finding("ChainRead cannot open a file that exists", "");
     }
-    if (refused && (!chain.empty() || out.text.str().find("ERROR(13)") == std::string::npos)) {
-        Finding("ChainRead refused a file without its message or kept records", out.text.str());
+    if (refused && (!chain.empty() || msg.str().find("ERROR(13)") == std::string::npos)) {
+        Finding("ChainRead refused a file without its message or kept records", msg.str());
     }
     // A chain of n records needs n * 5 words, each at least one byte and a separator.
     if (chain.size() > size / 10 + 1) {
@@ -27,14 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::to_string(chain.size()) + " records from " + std::to_string(size) + " bytes");
     }
     for (int cd : {0, 1}) {
-        const std::size_t before = out.text.str().size();
-        const int r = ChainControl(chain, cd);
-        const bool printed = out.text.str().size() > before;
+        const std::size_t before = msg.str().size();
+        const int r = ChainControl(chain, cd, msg);
+        const bool printed = msg.str().size() > before;
         if (r != 1 && r != -1 && r != -2) {
             Finding("ChainControl returned a value outside 1, -1, -2", std::to_string(r));
         }
         if ((r != 1) != printed) {
-            Finding("ChainControl failed without a message or printed on success", out.text.str());
+            Finding("ChainControl failed without a message or printed on success", msg.str());
         }
     }
     return 0;

@@ -108,16 +108,16 @@ void Finding(const char* what, const std::string& detail) {
 }
 
 int DensePolygonSize(const std::vector<ChainAtom>& chain, const RunSettings& s) {
-    CoutCapture quiet;
+    std::ostringstream quiet;  // the messages of refused polygons are not needed here
     std::vector<ChainAtom> tail1;
     std::vector<ChainAtom> tail2;
     int error = 0;
     std::vector<PointR3> vp =
-        CreatePolygonAndTails(chain, tail1, tail2, s.begin, s.end, s.control_dist, error);
+        CreatePolygonAndTails(chain, tail1, tail2, s.begin, s.end, s.control_dist, error, quiet);
     if (vp.size() <= 2) {
         return static_cast<int>(vp.size());
     }
-    if (MakePolygonDense(vp, s.max_lenght) < 0) {
+    if (MakePolygonDense(vp, s.max_lenght, quiet) < 0) {
         return MAX_POLYGON_POINTS + 1;
     }
     return static_cast<int>(vp.size());

@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    CoutCapture out;
+    std::ostringstream msg;
     std::string timeS;
     double time = 0.0;
     const int type = T_ChainReadFirst(in, timeS, time);
@@ -26,22 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::to_string(frames) + " frames from " + std::to_string(size) + " bytes");
         }
         if (type == 0) {
-            const std::size_t before = out.text.str().size();
+            const std::size_t before = msg.str().size();
             bool failed = false;
-            T_ChainRead0(in, end, chain, failed);
-            if (failed && (!end || out.text.str().find("ERROR(13)", before) == std::string::npos)) {
+            T_ChainRead0(in, end, chain, failed, msg);
+            if (failed && (!end || msg.str().find("ERROR(13)", before) == std::string::npos)) {
                 Finding("T_ChainRead0 failed without ending or without its message",
-                        out.text.str());
+                        msg.str());
             }
         } else {
-            const std::size_t before = out.text.str().size();
-            const int r = T_ChainRead1(in, end, chain, nr_of_atoms);
+            const std::size_t before = msg.str().size();
+            const int r = T_ChainRead1(in, end, chain, nr_of_atoms, msg);
             if (r != 0 && r != -1) {
                 Finding("T_ChainRead1 returned a value outside 0, -1", std::to_string(r));
             }
-            if (r == -1 && (!end || out.text.str().size() == before)) {
+            if (r == -1 && (!end || msg.str().size() == before)) {
                 Finding("T_ChainRead1 failed without ending or without its message",
-                        out.text.str());
+                        msg.str());
             }
             if (r == -1) {
                 break;
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         " bytes");
         }
         for (int cd : {0, 1}) {
-            const int r = ChainControl(chain, cd);
+            const int r = ChainControl(chain, cd, msg);
             if (r != 1 && r != -1 && r != -2) {
                 Finding("ChainControl returned a value outside 1, -1, -2", std::to_string(r));
             }

@@ -19,10 +19,10 @@ bool SlowPolygon(const std::vector<ChainAtom>& chain, const RunSettings& s) {
 // The smoothed run's chains count too: smoothing can pull a far-off tail
 // residue into the loop.
 bool TooSlow(const std::string& content, const RunSettings& s) {
-    CoutCapture quiet;
+    std::ostringstream quiet;  // the readers' messages are those of the run itself
     if (s.traj == 0) {
         bool unable = false;
-        const std::vector<ChainAtom> chain = ChainRead("chain.txt", unable);
+        const std::vector<ChainAtom> chain = ChainRead("chain.txt", unable, quiet);
         if (SlowPolygon(chain, s)) {
             return true;
         }
@@ -55,8 +55,8 @@ bool TooSlow(const std::string& content, const RunSettings& s) {
     while (!end) {
         if (type == 0) {
             bool failed = false;
-            T_ChainRead0(in, end, chain, failed);
-        } else if (T_ChainRead1(in, end, chain, nr_of_atoms) == -1) {
+            T_ChainRead0(in, end, chain, failed, quiet);
+        } else if (T_ChainRead1(in, end, chain, nr_of_atoms, quiet) == -1) {
             break;
         }
         if (SlowPolygon(chain, s)) {

@@ -45,7 +45,7 @@ for t in "${targets[@]}"; do
 done
 
 # ---- build ----
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DENABLE_SANITIZERS=ON -DBUILD_FUZZERS=ON -DBUILD_TESTING=OFF > "$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }

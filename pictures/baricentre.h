@@ -7,6 +7,14 @@
 
 #include <vector>
 
+// Largest number of coefficients that the planar layout's linear system may
+// hold during its elimination, 16 bytes each: about 1 GB. The run's surfaces
+// need about 11 per interior vertex, 15 with -d 2 (a compact loop of 20000
+// points: 0.2 million, 0.6 million with -d 2); a surface whose elimination
+// would fill far more gets no layout (a message, then the run goes on as
+// after any failed layout) instead of exhausting memory.
+constexpr long long MAX_LAYOUT_ENTRIES = 60000000;
+
 // PrepareBaricentre: the planar position of every surface vertex.
 //
 // Inputs:
@@ -16,7 +24,10 @@
 // Returns:
 //   m points, index-aligned with the vertex list, coordinates below EPS in
 //   absolute value set to 0; empty when a linear system has no usable pivot
-//   ("Problem z Gaussem.\n"), a solution cannot be read, or m <= N.
+//   ("Problem z Gaussem.\n"), a solution cannot be read, or m <= N; empty
+//   when the elimination would hold more than MAX_LAYOUT_ENTRIES
+//   coefficients ("The planar layout is not made: its linear system would
+//   hold more than MAX_LAYOUT_ENTRIES = 60000000 entries.\n").
 std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m);
 
 // EvenBarricentre: pulls every point towards the centroid M of all points.

@@ -4,6 +4,7 @@
 
 #include "main_atan_zOgonem_Varen130715.h"
 
+#include <cstddef>
 #include <vector>
 
 // An augmented matrix: rows of n coefficients followed by the right-hand side.
@@ -24,8 +25,8 @@ std::vector<PointR2> CreateNPolygon2(int N, double a, double b);
 // res[j] where i-j is an edge (res: one coordinate of the boundary corners;
 // corners missing from res count nothing). A vertex in no triangle gets the
 // row u = 0. Nothing for m <= N. Always 0.
-int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt,
-                    const std::vector<double>& res, int N, int m);
+int CreateMatrixesK(GaussMatrix& M, const std::vector<Triangle>& vt, const std::vector<double>& res,
+                    int N, int m);
 
 // The same rows, read from idx, the incidence index of vt: a vertex j != i
 // shares an edge with i exactly when it is one of i's neighbours, so one
@@ -48,3 +49,57 @@ int Gauss(GaussMatrix& M);
 // first such row j) when a diagonal entry is within EPS of 0; empty without a
 // message for no rows or a row that does not hold n+1 entries.
 std::vector<double> ReadGaussSolutions(const GaussMatrix& M);
+
+// The run solves the layout's systems in a compact store: the coefficient
+// matrix of the uniform-weight systems holds a handful of entries per row,
+// and elimination adds only a few more (fill), so the dense n x (n + 1) rows
+// above would need gigabytes for loops of ten thousand points. The compact
+// store keeps only the entries that are or have become nonzero and does the
+// arithmetic of Gauss and ReadGaussSolutions on them in the same order, so
+// every solution value is the same double (a zero may differ in its sign,
+// and the layout writes every zero as 0).
+
+// One stored coefficient: its column and value.
+struct SparseEntry {
+    int col;
+    double value;
+};
+
+// A system of n equations with one shared coefficient matrix and any number
+// of right-hand sides (the layout's x and y systems have the same matrix).
+struct SparseSystem {
+    int n = 0;
+    // rows[p]: the stored entries of physical row p, ascending by column,
+    // from head[p] on; entries before head[p] lie left of the column being
+    // eliminated and are never read again.
+    std::vector<std::vector<SparseEntry>> rows;
+    std::vector<std::size_t> head;
+    // rhs[c][p]: right-hand side c of physical row p.
+    std::vector<std::vector<double>> rhs;
+    // After a successful elimination, order[s] is the physical row that
+    // stands at place s (the pivot row of column s); empty before.
+    std::vector<int> order;
+};
+
+// CreateSparseK: the rows of CreateMatrixesK for the interior vertices
+// N..m-1, one right-hand side per element of res (each summed as there), in
+// a new compact store. Stores nothing for m <= N.
+SparseSystem CreateSparseK(const std::vector<Triangle>& vt, const TriangleIndex& idx,
+                           const std::vector<std::vector<double>>& res, int N, int m);
+
+// ToSparse: a compact store of an augmented matrix (entries that are +0
+// left out), with its last column as the one right-hand side. Empty (n = 0)
+// for a matrix with a row that does not hold n + 1 entries.
+SparseSystem ToSparse(const GaussMatrix& M);
+
+// GaussSparse: the elimination of Gauss on the compact store (first row from
+// s down with |entry| > 1e-5 as pivot, rows with |entry| > 1e-5 reduced by
+// q = entry / pivot, every right-hand side with the same q), stopping when
+// the rows hold more than max_entries entries in all. Returns 0; -1 when a
+// column has no usable pivot; -2 when the entries exceed max_entries.
+int GaussSparse(SparseSystem& S, long long max_entries);
+
+// ReadSparseSolutions: ReadGaussSolutions on an eliminated compact store for
+// right-hand side c, with the same message for a diagonal entry within EPS
+// of 0. Empty for no rows, an uneliminated store or a c it does not hold.
+std::vector<double> ReadSparseSolutions(const SparseSystem& S, std::size_t c);

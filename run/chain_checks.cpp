@@ -2,7 +2,6 @@
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 
 #include <cstddef>
-#include <iostream>
 
 namespace {
 
@@ -12,7 +11,7 @@ constexpr double kStartMaxDist = 0.0;
 
 }  // namespace
 
-int ChainControl(const std::vector<ChainAtom>& chain, int cd) {
+int ChainControl(const std::vector<ChainAtom>& chain, int cd, MessageSink& msg) {
     double min_dist = kStartMinDist;
     double max_dist = kStartMaxDist;
     std::size_t min_pair = 0;
@@ -20,7 +19,7 @@ int ChainControl(const std::vector<ChainAtom>& chain, int cd) {
 
     for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
         if (chain[i].id > chain[i + 1].id) {
-            std::cout << "ERROR(3): problem with data - id " << chain[i + 1].id
+            msg << "ERROR(3): problem with data - id " << chain[i + 1].id
                       << " is following id " << chain[i].id << ". The end.\n";
             return -1;
         }
@@ -39,14 +38,14 @@ int ChainControl(const std::vector<ChainAtom>& chain, int cd) {
 
     const double min_allowed = (cd == 0) ? ABS_MIN_AC_DIST : MIN_AC_DIST;
     if (min_dist < min_allowed) {
-        std::cout << "ERROR(2): problem with data - dist between ids " << chain[min_pair].id << "-"
+        msg << "ERROR(2): problem with data - dist between ids " << chain[min_pair].id << "-"
                   << chain[min_pair + 1].id << " is too small: " << min_dist
                   << (cd == 0 ? " < ABS_MIN_AC_DIST = " : " < MIN_AC_DIST = ") << min_allowed
                   << ". The end.\n";
         return -2;
     }
     if (cd != 0 && max_dist > MAX_AC_DIST) {
-        std::cout << "ERROR(2): problem with data - dist between ids " << chain[max_pair].id << "-"
+        msg << "ERROR(2): problem with data - dist between ids " << chain[max_pair].id << "-"
                   << chain[max_pair + 1].id << " is too big: " << max_dist
                   << " > MAX_AC_DIST = " << MAX_AC_DIST << ". The end.\n";
         return -2;
@@ -54,7 +53,8 @@ int ChainControl(const std::vector<ChainAtom>& chain, int cd) {
     return 1;
 }
 
-bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end) {
+bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end,
+                           MessageSink& msg) {
     if (chain.empty()) {
         return true;
     }
@@ -72,7 +72,7 @@ bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int e
         // Without this check the loop would silently start or end at the
         // next residue that is numbered.
         if (!found) {
-            std::cout << "ERROR(16): Wrong arguments - no residue of the chain is numbered " << r
+            msg << "ERROR(16): Wrong arguments - no residue of the chain is numbered " << r
                       << ", so it cannot close the loop. The end.\n";
             return false;
         }
@@ -80,19 +80,32 @@ bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int e
     return true;
 }
 
-bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference) {
+bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference,
+                        MessageSink& msg) {
     if (chain.size() != reference.size()) {
-        std::cout << "ERROR(15): Problem with data - this frame has " << chain.size()
+        msg << "ERROR(15): Problem with data - this frame has " << chain.size()
                   << " residues, the first frame " << reference.size() << ". The end.\n";
         return false;
     }
     for (std::size_t i = 0; i < chain.size(); ++i) {
         if (chain[i].id != reference[i]) {
-            std::cout << "ERROR(15): Problem with data - residue " << i + 1
+            msg << "ERROR(15): Problem with data - residue " << i + 1
                       << " of this frame is numbered " << chain[i].id << ", in the first frame "
                       << reference[i] << ". The end.\n";
             return false;
         }
     }
     return true;
+}
+
+int ChainControl(const std::vector<ChainAtom>& chain, int cd) {
+    return ChainControl(chain, cd, StandardMessages());
+}
+
+bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end) {
+    return BridgeResiduesInChain(chain, begin, end, StandardMessages());
+}
+
+bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference) {
+    return SameResidueNumbers(chain, reference, StandardMessages());
 }

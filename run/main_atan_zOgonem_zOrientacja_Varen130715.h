@@ -3,12 +3,21 @@
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "messages.h"
 
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Every function below that prints a message (an ERROR or WARNING line, or
+// another line about the input) has two forms: one that takes the message
+// sink as its last parameter, and the form without it, which prints on
+// StandardMessages(). Report lines are no messages: they go to standard
+// output or to the trajectory table.
+
+struct RunSettings;
 
 // ---- chain input and checks ----
 
@@ -39,9 +48,12 @@
 //   Two consecutive records with equal ids and Dist exactly 0 print
 //   "ERROR(1): Problem with data - two identical atoms with id <id> in the
 //   file. The end.\n" and give an empty chain.
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused,
+                                 MessageSink& msg);
 std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused);
 
 // ChainRead without the refusal flag: a refused file gives an empty chain.
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, MessageSink& msg);
 std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable);
 
 // T_ChainReadFirst: recognises the trajectory format from the first words.
@@ -80,6 +92,8 @@ int T_ChainReadFirst(std::istream& file_to_read, std::string& timeS, double& tim
 // Prints "First number in the file isn't integer. We round it.\n" when the
 // first id word of the frame, read as a double, differs from its truncation.
 std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
+                         bool& failed, MessageSink& msg);
+std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
                          bool& failed);
 
 // T_ChainRead1: one frame of the xyz format, its header already consumed.
@@ -104,6 +118,8 @@ std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<Chai
 //      the count of the frame before match its records?): \"<line>\". The
 //      end.\n". end is set; the records read so far stay in chain
 int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
+                 int& nr_of_atoms, MessageSink& msg);
+int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
                  int& nr_of_atoms);
 
 // ChainControl: checks id order and consecutive alpha-carbon distances.
@@ -122,6 +138,7 @@ int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& 
 //      "< MIN_AC_DIST = 2"), or "... is too big: <max> > MAX_AC_DIST = 4.2.
 //      The end.\n"; <a>-<b> is the earliest pair with that extreme
 //      (comparisons strict, NaN distances ignored)
+int ChainControl(const std::vector<ChainAtom>& chain, int cd, MessageSink& msg);
 int ChainControl(const std::vector<ChainAtom>& chain, int cd);
 
 // BridgeResiduesInChain: true when residues numbered begin and end are in
@@ -131,6 +148,8 @@ int ChainControl(const std::vector<ChainAtom>& chain, int cd);
 // first) and gives false. Numbers outside the chain's first and last ones,
 // and an empty chain, give true without output: the loop builder reports
 // them (ERROR(6), ERROR(7)).
+bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end,
+                           MessageSink& msg);
 bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end);
 
 // SameResidueNumbers: true when the chain's residue numbers are, in order,
@@ -139,6 +158,8 @@ bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int e
 // <m>. The end.\n" when the counts differ, else "ERROR(15): Problem with data
 // - residue <i> of this frame is numbered <a>, in the first frame <b>. The
 // end.\n" for the first place i (1-based) where they differ, and gives false.
+bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference,
+                        MessageSink& msg);
 bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference);
 
 // ---- loop polygon and tails ----
@@ -166,17 +187,21 @@ bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<i
 std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
                                            std::vector<ChainAtom>& tail1,
                                            std::vector<ChainAtom>& tail2, int begin, int end,
+                                           int control_dist, int& error, MessageSink& msg);
+std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
+                                           std::vector<ChainAtom>& tail1,
+                                           std::vector<ChainAtom>& tail2, int begin, int end,
                                            int control_dist, int& error);
 
 // Largest number of points that the densified loop polygon may have. The
-// bundled real loops have up to 327, real disulfide loops many hundreds. A
-// compact loop of 2000 residues (bench/bounds.sh) takes half a second, and
-// three seconds and 250 MB with the costliest options (-sm 1, which analyses
-// up to five times, and -d 2 -f 3: twice the interior vertices, over which the
-// planar layout solves a dense system); 4000 residues take 7 s and 1 GB. So a
-// polygon above this bound fails its frame instead of running for minutes or
-// exhausting memory.
-constexpr int MAX_POLYGON_POINTS = 2000;
+// bundled real loops have up to 327; whole-proteome model sets hold chains of
+// 2700 residues and experimental chains are longer still. A compact loop of
+// 20000 residues is analysed in well under a minute and a few hundred MB at
+// the default options (bench/bounds.sh); the planar layout of the picture
+// files has a bound of its own (MAX_LAYOUT_VERTICES). The bound stops absurd
+// input: a far-off coordinate or a tiny -cl maximum would densify the polygon
+// into millions of points, and such a polygon fails its frame at once.
+constexpr int MAX_POLYGON_POINTS = 20000;
 
 // MakePolygonDense: inserts points into long edges and along the bridge.
 //
@@ -188,18 +213,20 @@ constexpr int MAX_POLYGON_POINTS = 2000;
 // The points are counted before any is made: when the polygon would have more
 // than MAX_POLYGON_POINTS (an infinite length counts as infinitely many), it
 // prints "ERROR(10): Problem with data - the loop polygon would have <count>
-// points, more than MAX_POLYGON_POINTS = 2000 (coordinates too far apart or
+// points, more than MAX_POLYGON_POINTS = 20000 (coordinates too far apart or
 // -cl maximum too small). The end.\n" and returns -1 with vp unchanged.
 // Returns:
 //   endbridge, the index of the second bridge residue (the given last point)
 //   in the new list; -1 for an empty list, which stays empty, or after the
 //   ERROR(10) message.
+int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght, MessageSink& msg);
 int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght);
 
 // Length: perimeter of the closed polygon of the first N points: the edges
 // i -> i+1 summed in order, the closing edge 0 -> N-1 added last. 0 for
 // N <= 1; N > size prints "ERROR(23): Internal error in Length(). \n" and
 // returns -1.0.
+double Length(const std::vector<PointR3>& vp, int N, MessageSink& msg);
 double Length(const std::vector<PointR3>& vp, int N);
 
 // RadiusGiration: sqrt(sum of Dist(centre, A)^2 / n) over the chain in order;
@@ -241,6 +268,7 @@ constexpr long long MAX_RESIDUE_SPAN = 100000;
 // above and the chain's residue numbers from its first to its last (in 64-bit,
 // last - first + 1) are more than MAX_RESIDUE_SPAN; false without output
 // otherwise (also for an empty chain or a last number below the first).
+bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files, MessageSink& msg);
 bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files);
 
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
@@ -257,6 +285,12 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
                      double min_lenght, double max_lenght, int uMIN_AMINO_DIST,
                      int uMIN_AMINO_DIST_FROM_BRIDGE, int uMIN_AMINO_DIST_FROM_TAIL,
                      int print_acids, int files, std::string& cl);
+
+// ObrobJednaKlatke with its settings in one struct, as the run calls it: the
+// parameters above are the fields of s of the same names (smoothing_number,
+// step, trajout, smooth and adv are not read); messages go to msg.
+int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& s,
+                     std::ostream& f_traj, std::string& cl, MessageSink& msg);
 
 // Reverse: replaces vi by copies of its elements in reverse order. Always 0.
 int Reverse(std::vector<Intersection>& vi);
@@ -279,7 +313,35 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
                                    int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files,
                                    const std::string& cl, int num_smoothing);
 
+// CalculateSmoothChainAndSurface with its settings in one struct, as the run
+// calls it: the parameters above are the fields of s of the same names,
+// num_smoothing is s.smoothing_number; messages go to msg.
+int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const RunSettings& s,
+                                   const std::string& cl, MessageSink& msg);
+
 // ---- picture and analysis files ----
+
+// The twelve output file names of one analysed structure, as WriteToFiles
+// names its parameters.
+struct OutputNames {
+    std::string fnameBariPySvg;   // "F_PYsvgBari_" stem ".py"
+    std::string fnameJSMOL;       // "surface_" stem ".jms"
+    std::string fnameMathSurf;    // "surface_" stem ".m"
+    std::string fnameMathBari;    // "barycentric_" stem ".m"
+    std::string fnameTCL;         // "surface_" stem ".tcl"
+    std::string fnamePDB;         // stem ".pdb"
+    std::string fnameGLN1_Math;   // "surface_" stem "_GLN1.nb"
+    std::string fnameGLNt_Math;   // "surface_" stem "_GLNt.nb"
+    std::string fnameGLN1_list;   // "surface_" stem "_GLN1.txt"
+    std::string fnameGLNt_list;   // "surface_" stem "_GLNt.txt"
+    std::string fnameGLNmatrix1;  // "matrixGLN_" stem "_t1.py"
+    std::string fnameGLNmatrix2;  // "matrixGLN_" stem "_t2.py"
+};
+
+// MakeOutputNames: the names above for the stem protein, with suffix just
+// before each extension ("" for the analysis of a structure or frame,
+// "_smooth" for the smoothed run: "surface_<stem>_GLN1_smooth.nb").
+OutputNames MakeOutputNames(const std::string& protein, const std::string& suffix);
 
 // WriteToFiles: writes the files of level files (option -f) for one analysed
 // structure into the named files, each opened (created or truncated), filled
@@ -327,6 +389,16 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
                  std::string fnameGLNt_list, std::string fnameGLNmatrix1,
                  std::string fnameGLNmatrix2);
 
+// WriteToFiles with the twelve names in one struct, as the run calls it; the
+// "ERROR(23) in baricentre." message goes to msg, the names of files that
+// cannot be written to standard error.
+int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<PointR3>& VP,
+                 std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,
+                 const std::vector<Intersection>& vi1, const std::vector<Intersection>& vi1R,
+                 const std::vector<SelfIntersection>& vsi, int N, int endbridge, int n1, int n2,
+                 const std::string& protein, char ch, int files, const OutputNames& names,
+                 MessageSink& msg);
+
 // PrintCannotWrite: names an output file that could not be created or written
 // to the end on standard error, in one line: "ERROR: cannot write file <name>:
 // <reason>\n", the reason being the system's text for the error number err
@@ -340,7 +412,8 @@ int CloseOutput(std::ofstream& f, const std::string& name);
 
 // ---- command line and run modes ----
 
-// Every setting of the command line, with its default.
+// Every setting of the command line, with its default. Built once per run;
+// the per-frame analysis and the smoothed run read their settings from it.
 struct RunSettings {
     int files = 0;        // -f
     int print_acids = 0;  // -pa
@@ -394,5 +467,7 @@ std::string MakeStem(const std::string& file, const std::string& arg2, const std
 // error and the run goes on with the rest, except for a trajectory table that
 // cannot be created: the run then ends before any frame is read. The empty
 // "niewaznypliczek.txt" of a single structure is not checked.
+int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSink& msg);
 int RunSingleStructure(const std::string& file, const RunSettings& s);
+int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& msg);
 int RunTrajectory(const std::string& file, const RunSettings& s);

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <locale>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -156,25 +157,21 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
                  std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,
                  const std::vector<Intersection>& vi1, const std::vector<Intersection>& vi1R,
                  const std::vector<SelfIntersection>& vsi, int N, int endbridge, int n1, int n2,
-                 std::string protein, char ch, int files, std::string fnameBariPySvg,
-                 std::string fnameJSMOL, std::string fnameMathSurf, std::string fnameMathBari,
-                 std::string fnameTCL, std::string fnamePDB, std::string fnameGLN1_Math,
-                 std::string fnameGLNt_Math, std::string fnameGLN1_list,
-                 std::string fnameGLNt_list, std::string fnameGLNmatrix1,
-                 std::string fnameGLNmatrix2) {
+                 const std::string& protein, char ch, int files, const OutputNames& names,
+                 MessageSink& msg) {
     // Files that cannot be created or written to the end, each named on
     // standard error; the other files are still written.
     int lost = 0;
     // The drawing script needs a complete planar layout; a failed layout is
     // empty, and then the file is not touched at all.
     if (vpR2.size() >= VP.size()) {
-        lost += WriteFile(fnameBariPySvg, [&](std::ostream& f) {
+        lost += WriteFile(names.fnameBariPySvg, [&](std::ostream& f) {
             PrintBari_ToPySvg(vpR2, VT, f, N, endbridge, n1, n2, vi1R, protein);
         });
     } else {
-        std::cout << "ERROR(23) in baricentre.\n";
+        msg << "ERROR(23) in baricentre.\n";
     }
-    lost += WriteFile(fnameJSMOL, [&](std::ostream& f) {
+    lost += WriteFile(names.fnameJSMOL, [&](std::ostream& f) {
         PrintTrianglesJSMOL(VP, VT, N, endbridge, vi1, f);
     });
     if (files <= 1) {
@@ -183,7 +180,7 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
 
     // Writers that take the vertices by value get a fresh copy each, so what
     // one of them snaps reaches neither VP nor the next writer.
-    lost += WriteFile(fnameMathSurf, [&](std::ostream& f) {
+    lost += WriteFile(names.fnameMathSurf, [&](std::ostream& f) {
         PrintTrianglesMath(VP, VT, allchain, f, N, endbridge, vi1, vsi);
     });
 
@@ -193,36 +190,63 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     // here (each writer would compute the same values to the last bit).
     if (files != 2) {
         const GlnValues gln = GlnValuesOf(allchain, n1, n2);
-        lost += WriteFile(fnameGLN1_Math, [&](std::ostream& f) {
+        lost += WriteFile(names.fnameGLN1_Math, [&](std::ostream& f) {
             PrintTrianglesMath_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
-        lost += WriteFile(fnameGLNt_Math, [&](std::ostream& f) {
+        lost += WriteFile(names.fnameGLNt_Math, [&](std::ostream& f) {
             PrintTrianglesMath_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
-        lost += WriteFile(fnameGLN1_list, [&](std::ostream& f) {
+        lost += WriteFile(names.fnameGLN1_list, [&](std::ostream& f) {
             PrintTrianglesList_GLN1(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
-        lost += WriteFile(fnameGLNt_list, [&](std::ostream& f) {
+        lost += WriteFile(names.fnameGLNt_list, [&](std::ostream& f) {
             PrintTrianglesList_GLNt(VP, VT, allchain, f, N, endbridge, n1, n2, vi1, vsi, gln);
         });
         const auto matrices = [&](std::ostream& f1, std::ostream& f2) {
             PrintGLNmatrixesPY(VP, VT, allchain, f1, f2, N, endbridge, n1, n2, vi1, vsi, gln);
         };
-        lost += WriteMatrixFiles(fnameGLNmatrix1, fnameGLNmatrix2, matrices);
+        lost += WriteMatrixFiles(names.fnameGLNmatrix1, names.fnameGLNmatrix2, matrices);
     }
 
     // The planar scene is written whatever became of the drawing script; it
     // sees the layout as the drawing script left it.
-    lost += WriteFile(fnameMathBari, [&](std::ostream& f) {
+    lost += WriteFile(names.fnameMathBari, [&](std::ostream& f) {
         PrintTriangles_R2_ToFile(vpR2, VT, f, N, endbridge, n1, n2, vi1R, vsi);
     });
 
     const int id0 = allchain.empty() ? 0 : allchain.front().id;
     const int id1 = allchain.empty() ? -1 : allchain.back().id;
-    lost += WriteFile(fnameTCL, [&](std::ostream& f) {
+    lost += WriteFile(names.fnameTCL, [&](std::ostream& f) {
         PrintTrianglesTCL_Rainbow(VP, VT, N, endbridge, id0, id1, vi1, ch, f);
     });
 
-    lost += WritePdbFile(fnamePDB, allchain, ch);
+    lost += WritePdbFile(names.fnamePDB, allchain, ch);
     return lost == 0 ? 0 : -1;
+}
+
+int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<PointR3>& VP,
+                 std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,
+                 const std::vector<Intersection>& vi1, const std::vector<Intersection>& vi1R,
+                 const std::vector<SelfIntersection>& vsi, int N, int endbridge, int n1, int n2,
+                 std::string protein, char ch, int files, std::string fnameBariPySvg,
+                 std::string fnameJSMOL, std::string fnameMathSurf, std::string fnameMathBari,
+                 std::string fnameTCL, std::string fnamePDB, std::string fnameGLN1_Math,
+                 std::string fnameGLNt_Math, std::string fnameGLN1_list,
+                 std::string fnameGLNt_list, std::string fnameGLNmatrix1,
+                 std::string fnameGLNmatrix2) {
+    OutputNames names;
+    names.fnameBariPySvg = std::move(fnameBariPySvg);
+    names.fnameJSMOL = std::move(fnameJSMOL);
+    names.fnameMathSurf = std::move(fnameMathSurf);
+    names.fnameMathBari = std::move(fnameMathBari);
+    names.fnameTCL = std::move(fnameTCL);
+    names.fnamePDB = std::move(fnamePDB);
+    names.fnameGLN1_Math = std::move(fnameGLN1_Math);
+    names.fnameGLNt_Math = std::move(fnameGLNt_Math);
+    names.fnameGLN1_list = std::move(fnameGLN1_list);
+    names.fnameGLNt_list = std::move(fnameGLNt_list);
+    names.fnameGLNmatrix1 = std::move(fnameGLNmatrix1);
+    names.fnameGLNmatrix2 = std::move(fnameGLNmatrix2);
+    return WriteToFiles(allchain, VP, vpR2, VT, vi1, vi1R, vsi, N, endbridge, n1, n2, protein, ch,
+                        files, names, StandardMessages());
 }

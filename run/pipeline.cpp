@@ -6,6 +6,7 @@
 #include "surface.h"
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -30,23 +31,6 @@ struct LoopAnalysis {
     int d1 = 0;
     int d2 = 0;
     std::string cl;
-};
-
-// Settings that steer one analysis.
-struct AnalysisSettings {
-    int begin;
-    int end;
-    int control_dist;
-    int traj;
-    int sframe;
-    unsigned int m;
-    int option;
-    bool check_lenghts_edges;
-    double min_lenght;
-    double max_lenght;
-    int uMIN_AMINO_DIST;
-    int uMIN_AMINO_DIST_FROM_BRIDGE;
-    int uMIN_AMINO_DIST_FROM_TAIL;
 };
 
 // Area-decrease threshold of the minimisation: coarse when the run or the
@@ -74,21 +58,24 @@ std::vector<Intersection> KeptCrossings(const std::vector<Intersection>& vi) {
 
 // Builds the loop polygon and the tails, spans and minimises the surface,
 // orients it, finds and prunes the crossings of both tails and classifies
-// them. Returns -1 (after ERROR(7) unless the polygon builder has printed its
-// own message) when the loop polygon has fewer than three points, -1 after
-// ERROR(10) when the densified polygon would be too large, and -1 after
-// ERROR(11) when a tail crosses the surface more than MAX_CROSSINGS times.
-int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, LoopAnalysis& a) {
+// them. control_dist replaces that of s: the smoothed run never tests the
+// bridge length. Returns -1 (after ERROR(7) unless the polygon builder has
+// printed its own message) when the loop polygon has fewer than three points,
+// -1 after ERROR(10) when the densified polygon would be too large, and -1
+// after ERROR(11) when a tail crosses the surface more than MAX_CROSSINGS
+// times; the messages go to msg.
+int AnalyseLoop(const std::vector<ChainAtom>& chain, const RunSettings& s, int control_dist,
+                LoopAnalysis& a, MessageSink& msg) {
     int error = 0;
-    a.VP = CreatePolygonAndTails(chain, a.tail1, a.tail2, s.begin, s.end, s.control_dist, error);
+    a.VP = CreatePolygonAndTails(chain, a.tail1, a.tail2, s.begin, s.end, control_dist, error, msg);
     if (a.VP.size() <= 2) {
         if (error != 1) {
-            std::cout << "ERROR(7): There are less than 3 points in the loop => no aim for "
+            msg << "ERROR(7): There are less than 3 points in the loop => no aim for "
                          "triangulation. The end.\n";
         }
         return -1;
     }
-    a.endbridge = MakePolygonDense(a.VP, s.max_lenght);
+    a.endbridge = MakePolygonDense(a.VP, s.max_lenght, msg);
     if (a.endbridge < 0) {
         return -1;  // too many points: the densification has printed ERROR(10)
     }
@@ -109,9 +96,8 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const AnalysisSettings& s, 
     for (const int t : {1, 2}) {
         const int count = t == 1 ? a.inters1 : a.inters2;
         if (count > MAX_CROSSINGS) {
-            std::cout << "ERROR(11): Problem with data - tail " << t << " crosses the surface "
-                      << count << " times, more than MAX_CROSSINGS = " << MAX_CROSSINGS
-                      << ". The end.\n";
+            msg << "ERROR(11): Problem with data - tail " << t << " crosses the surface " << count
+                << " times, more than MAX_CROSSINGS = " << MAX_CROSSINGS << ". The end.\n";
             return -1;
         }
     }
@@ -247,7 +233,8 @@ void EmptyLine() {
 // "_smooth") before each extension. Returns what WriteToFiles returns: 0, or
 // -1 when a file could not be written.
 int WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
-                   const std::string& protein, char ch, int files, const std::string& suffix) {
+                   const std::string& protein, char ch, int files, const std::string& suffix,
+                   MessageSink& msg) {
     a.vi1R.insert(a.vi1R.end(), a.vi2R.begin(), a.vi2R.end());
     a.vi1.insert(a.vi1.end(), a.vi2.begin(), a.vi2.end());
     const int N = static_cast<int>(a.N);
@@ -256,25 +243,62 @@ int WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
     const std::vector<SelfIntersection> vsi;
     const int n1 = static_cast<int>(a.tail1.size());
     const int n2 = static_cast<int>(a.tail2.size());
-    return WriteToFiles(
-        chain, a.VP, vpR2, a.VT, a.vi1, a.vi1R, vsi, N, a.endbridge, n1, n2, protein, ch, files,
-        "F_PYsvgBari_" + protein + suffix + ".py", "surface_" + protein + suffix + ".jms",
-        "surface_" + protein + suffix + ".m", "barycentric_" + protein + suffix + ".m",
-        "surface_" + protein + suffix + ".tcl", protein + suffix + ".pdb",
-        "surface_" + protein + "_GLN1" + suffix + ".nb",
-        "surface_" + protein + "_GLNt" + suffix + ".nb",
-        "surface_" + protein + "_GLN1" + suffix + ".txt",
-        "surface_" + protein + "_GLNt" + suffix + ".txt",
-        "matrixGLN_" + protein + "_t1" + suffix + ".py",
-        "matrixGLN_" + protein + "_t2" + suffix + ".py");
+    return WriteToFiles(chain, a.VP, vpR2, a.VT, a.vi1, a.vi1R, vsi, N, a.endbridge, n1, n2,
+                        protein, ch, files, MakeOutputNames(protein, suffix), msg);
+}
+
+// The settings of one analysis from the parameters of the two prescribed
+// per-frame entry points, which share them in this order.
+RunSettings FrameSettings(int begin, int end, int control_dist, std::string protein, char ch,
+                          int output, int traj, int sframe, unsigned int m, int option,
+                          bool check_lenghts_edges, double min_lenght, double max_lenght,
+                          int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
+                          int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files) {
+    RunSettings s;
+    s.begin = begin;
+    s.end = end;
+    s.control_dist = control_dist;
+    s.protein = std::move(protein);
+    s.ch = ch;
+    s.output = output;
+    s.traj = traj;
+    s.sframe = sframe;
+    s.m = m;
+    s.option = option;
+    s.check_lenghts_edges = check_lenghts_edges;
+    s.min_lenght = min_lenght;
+    s.max_lenght = max_lenght;
+    s.uMIN_AMINO_DIST = uMIN_AMINO_DIST;
+    s.uMIN_AMINO_DIST_FROM_BRIDGE = uMIN_AMINO_DIST_FROM_BRIDGE;
+    s.uMIN_AMINO_DIST_FROM_TAIL = uMIN_AMINO_DIST_FROM_TAIL;
+    s.print_acids = print_acids;
+    s.files = files;
+    return s;
 }
 
 }  // namespace
 
+OutputNames MakeOutputNames(const std::string& protein, const std::string& suffix) {
+    OutputNames n;
+    n.fnameBariPySvg = "F_PYsvgBari_" + protein + suffix + ".py";
+    n.fnameJSMOL = "surface_" + protein + suffix + ".jms";
+    n.fnameMathSurf = "surface_" + protein + suffix + ".m";
+    n.fnameMathBari = "barycentric_" + protein + suffix + ".m";
+    n.fnameTCL = "surface_" + protein + suffix + ".tcl";
+    n.fnamePDB = protein + suffix + ".pdb";
+    n.fnameGLN1_Math = "surface_" + protein + "_GLN1" + suffix + ".nb";
+    n.fnameGLNt_Math = "surface_" + protein + "_GLNt" + suffix + ".nb";
+    n.fnameGLN1_list = "surface_" + protein + "_GLN1" + suffix + ".txt";
+    n.fnameGLNt_list = "surface_" + protein + "_GLNt" + suffix + ".txt";
+    n.fnameGLNmatrix1 = "matrixGLN_" + protein + "_t1" + suffix + ".py";
+    n.fnameGLNmatrix2 = "matrixGLN_" + protein + "_t2" + suffix + ".py";
+    return n;
+}
+
 // The VMD script of -f 2 and above grows with the span of the residue
 // numbers, not with the chain: numbers absurdly far apart would make it
 // gigabytes long, so such a frame fails before anything is analysed.
-bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files) {
+bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files, MessageSink& msg) {
     if (files < 2 || chain.empty()) {
         return false;
     }
@@ -284,12 +308,14 @@ bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files) {
     if (count <= MAX_RESIDUE_SPAN) {
         return false;
     }
-    std::cout << "ERROR(12): Problem with data - the residue numbers run from " << first << " to "
-              << last << ", " << count << " numbers, more than MAX_RESIDUE_SPAN = "
-              << MAX_RESIDUE_SPAN
-              << " (the VMD script of -f 2 and above has two representations per number). The "
-                 "end.\n";
+    msg << "ERROR(12): Problem with data - the residue numbers run from " << first << " to "
+        << last << ", " << count << " numbers, more than MAX_RESIDUE_SPAN = " << MAX_RESIDUE_SPAN
+        << " (the VMD script of -f 2 and above has two representations per number). The end.\n";
     return true;
+}
+
+bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files) {
+    return ResidueSpanTooWide(chain, files, StandardMessages());
 }
 
 int Reverse(std::vector<Intersection>& vi) {
@@ -298,49 +324,32 @@ int Reverse(std::vector<Intersection>& vi) {
     return 0;
 }
 
-int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
-                     std::string protein, char ch, int output, int traj, int sframe,
-                     std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
-                     double min_lenght, double max_lenght, int uMIN_AMINO_DIST,
-                     int uMIN_AMINO_DIST_FROM_BRIDGE, int uMIN_AMINO_DIST_FROM_TAIL,
-                     int print_acids, int files, std::string& cl) {
-    if (ResidueSpanTooWide(allchain, files)) {
+int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& s,
+                     std::ostream& f_traj, std::string& cl, MessageSink& msg) {
+    if (ResidueSpanTooWide(allchain, s.files, msg)) {
         return -1;
     }
     const double Rg = RadiusGiration(allchain);
-    const AnalysisSettings s{begin,
-                             end,
-                             control_dist,
-                             traj,
-                             sframe,
-                             m,
-                             option,
-                             check_lenghts_edges,
-                             min_lenght,
-                             max_lenght,
-                             uMIN_AMINO_DIST,
-                             uMIN_AMINO_DIST_FROM_BRIDGE,
-                             uMIN_AMINO_DIST_FROM_TAIL};
     LoopAnalysis a;
-    if (AnalyseLoop(allchain, s, a) < 0) {
+    if (AnalyseLoop(allchain, s, s.control_dist, a, msg) < 0) {
         return -1;
     }
     cl = a.cl;
 
-    const LineNumbers n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N)), Rg};
-    const bool table = traj != 0;
+    const LineNumbers n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N), msg), Rg};
+    const bool table = s.traj != 0;
     std::ostream& o = table ? f_traj : std::cout;
-    const TokenTarget t{false, traj, &f_traj};
-    switch (output) {
+    const TokenTarget t{false, s.traj, &f_traj};
+    switch (s.output) {
     case 0:
-        PieceA(std::cout, protein, begin, end);
+        PieceA(std::cout, s.protein, s.begin, s.end);
         FullLineTail(o, table, t, a, n);
         break;
     case 1:
         std::cout << "N ";
-        PieceA(std::cout, protein, begin, end);
+        PieceA(std::cout, s.protein, s.begin, s.end);
         FullLineTail(o, table, t, a, n);
-        RLine(protein, begin, end, t, a, n);
+        RLine(s.protein, s.begin, s.end, t, a, n);
         break;
     case 3:
         FullLineTail(o, table, t, a, n);
@@ -352,11 +361,11 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
     default:
         break;
     }
-    if (!table && output != 2 && output != 4) {
+    if (!table && s.output != 2 && s.output != 4) {
         EmptyLine();
     }
 
-    if (print_acids != 0) {
+    if (s.print_acids != 0) {
         FindNeighAcids(allchain, a.vi1);
         FindNeighAcids(allchain, a.vi2);
         std::cout << "Neighbours for crossings:\n";
@@ -365,38 +374,34 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
     }
     // A file that cannot be written does not undo the report: the frame
     // counts as analysed, and the caller learns that a file was lost.
-    if (files > 0 && WriteLoopFiles(allchain, a, protein, ch, files, "") < 0) {
+    if (s.files > 0 && WriteLoopFiles(allchain, a, s.protein, s.ch, s.files, "", msg) < 0) {
         return 1;
     }
     return 0;
 }
 
-int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
-                                   int control_dist, std::string protein, char ch, int output,
-                                   int traj, int sframe, unsigned int m, int option,
-                                   bool check_lenghts_edges, double min_lenght, double max_lenght,
-                                   int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
-                                   int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files,
-                                   const std::string& cl, int num_smoothing) {
-    (void)control_dist;  // a smoothed chain is never rejected for its bridge length
-    (void)print_acids;   // neighbour lists are printed for the unsmoothed run only
-    // The bridge length is not tested on a smoothed chain.
-    const AnalysisSettings s{begin,
-                             end,
-                             0,
-                             traj,
-                             sframe,
-                             m,
-                             option,
-                             check_lenghts_edges,
-                             min_lenght,
-                             max_lenght,
-                             uMIN_AMINO_DIST,
-                             uMIN_AMINO_DIST_FROM_BRIDGE,
-                             uMIN_AMINO_DIST_FROM_TAIL};
-    if (ResidueSpanTooWide(allchain, files)) {
+int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
+                     std::string protein, char ch, int output, int traj, int sframe,
+                     std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
+                     double min_lenght, double max_lenght, int uMIN_AMINO_DIST,
+                     int uMIN_AMINO_DIST_FROM_BRIDGE, int uMIN_AMINO_DIST_FROM_TAIL,
+                     int print_acids, int files, std::string& cl) {
+    const RunSettings s =
+        FrameSettings(begin, end, control_dist, std::move(protein), ch, output, traj, sframe, m,
+                      option, check_lenghts_edges, min_lenght, max_lenght, uMIN_AMINO_DIST,
+                      uMIN_AMINO_DIST_FROM_BRIDGE, uMIN_AMINO_DIST_FROM_TAIL, print_acids, files);
+    return ObrobJednaKlatke(allchain, s, f_traj, cl, StandardMessages());
+}
+
+int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const RunSettings& s,
+                                   const std::string& cl, MessageSink& msg) {
+    // control_dist is not used: a smoothed chain is never rejected for its
+    // bridge length; nor print_acids: neighbour lists are printed for the
+    // unsmoothed run only.
+    if (ResidueSpanTooWide(allchain, s.files, msg)) {
         return -1;
     }
+    const int num_smoothing = s.smoothing_number;
     int k = (num_smoothing >= 1 && num_smoothing <= 100) ? num_smoothing : 16;
     std::string newcl = "OwsiANKA";  // equals no classification
     LoopAnalysis a;
@@ -408,24 +413,24 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
         allchainCopy = allchain;
         SmoothChain(allchainCopy, k);
         a = LoopAnalysis{};
-        if (AnalyseLoop(allchainCopy, s, a) < 0) {
+        if (AnalyseLoop(allchainCopy, s, 0, a, msg) < 0) {
             return -1;
         }
         newcl = a.cl;
         k = k / 2;
     }
 
-    const LineNumbers n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N)), 0.0};
+    const LineNumbers n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N), msg), 0.0};
     const TokenTarget t{true, 0, &std::cout};
-    switch (output) {
+    switch (s.output) {
     case 0:
         std::cout << "SMOOTH_";
-        PieceA(std::cout, protein, begin, end);
+        PieceA(std::cout, s.protein, s.begin, s.end);
         FullLineTail(std::cout, false, t, a, n);
         break;
     case 1:
         std::cout << "N SMOOTH_";
-        PieceA(std::cout, protein, begin, end);
+        PieceA(std::cout, s.protein, s.begin, s.end);
         FullLineTail(std::cout, false, t, a, n);
         break;
     case 3:
@@ -434,15 +439,30 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
     default:
         break;
     }
-    if (traj == 0) {
+    if (s.traj == 0) {
         EmptyLine();
     }
     // The matching attempt's files are written whatever the level: at 0 or
     // below the level-1 files. The stem inside the files stays the plain one.
     // The smoothed run is the last step of a run, so a file of it that cannot
     // be written fails the run, after its report and its other files.
-    if (WriteLoopFiles(allchainCopy, a, protein, ch, files, "_smooth") < 0) {
+    if (WriteLoopFiles(allchainCopy, a, s.protein, s.ch, s.files, "_smooth", msg) < 0) {
         return -1;
     }
     return 2 * k;
+}
+
+int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
+                                   int control_dist, std::string protein, char ch, int output,
+                                   int traj, int sframe, unsigned int m, int option,
+                                   bool check_lenghts_edges, double min_lenght, double max_lenght,
+                                   int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
+                                   int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files,
+                                   const std::string& cl, int num_smoothing) {
+    RunSettings s =
+        FrameSettings(begin, end, control_dist, std::move(protein), ch, output, traj, sframe, m,
+                      option, check_lenghts_edges, min_lenght, max_lenght, uMIN_AMINO_DIST,
+                      uMIN_AMINO_DIST_FROM_BRIDGE, uMIN_AMINO_DIST_FROM_TAIL, print_acids, files);
+    s.smoothing_number = num_smoothing;
+    return CalculateSmoothChainAndSurface(allchain, s, cl, StandardMessages());
 }

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <iostream>
 
 namespace {
 
@@ -40,16 +39,16 @@ double CutCount(double d, double max_lenght) {
     return std::floor(q);
 }
 
-void PrintTooManyPoints(double count) {
-    std::cout << "ERROR(10): Problem with data - the loop polygon would have ";
+void PrintTooManyPoints(double count, MessageSink& msg) {
+    msg << "ERROR(10): Problem with data - the loop polygon would have ";
     // Counts that a long long holds print as integers, absurd ones as the
     // stream writes a double (1e+300, inf).
     if (count < 1e15) {
-        std::cout << static_cast<long long>(count);
+        msg << static_cast<long long>(count);
     } else {
-        std::cout << count;
+        msg << count;
     }
-    std::cout << " points, more than MAX_POLYGON_POINTS = " << MAX_POLYGON_POINTS
+    msg << " points, more than MAX_POLYGON_POINTS = " << MAX_POLYGON_POINTS
               << " (coordinates too far apart or -cl maximum too small). The end.\n";
 }
 
@@ -58,7 +57,7 @@ void PrintTooManyPoints(double count) {
 std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
                                            std::vector<ChainAtom>& tail1,
                                            std::vector<ChainAtom>& tail2, int begin, int end,
-                                           int control_dist, int& error) {
+                                           int control_dist, int& error, MessageSink& msg) {
     error = 0;
     tail1.clear();
     tail2.clear();
@@ -70,7 +69,7 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
 
     if (begin < chain.front().id || begin > chain.back().id || end < chain.front().id ||
         end > chain.back().id || begin > end) {
-        std::cout << "ERROR(6): Wrong arguments in the program'(begin,end)=(" << begin << "," << end
+        msg << "ERROR(6): Wrong arguments in the program'(begin,end)=(" << begin << "," << end
                   << ")'. The end.\n";
         error = 1;
         return vp;
@@ -96,7 +95,7 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
     if (control_dist != 0 && !vp.empty()) {
         const double d = Dist(vp.front(), vp.back());
         if (CompareGt(d, MAX_CYST)) {
-            std::cout << "ERROR(8): There is no MOSTEK CYSTEINOWY - distance between chosen "
+            msg << "ERROR(8): There is no MOSTEK CYSTEINOWY - distance between chosen "
                          "atoms is greater than "
                       << MAX_CYST << " (" << d << ").\n";
             vp.clear();
@@ -104,7 +103,7 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
             return vp;
         }
         if (CompareGt(MIN_CYST, d)) {
-            std::cout << "ERROR(8): There is no MOSTEK CYSTEINOWY - distance between chosen "
+            msg << "ERROR(8): There is no MOSTEK CYSTEINOWY - distance between chosen "
                          "atoms is smaller than "
                       << MIN_CYST << " (" << d << ").\n";
             vp.clear();
@@ -121,7 +120,7 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
     return vp;
 }
 
-int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght) {
+int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght, MessageSink& msg) {
     if (vp.empty()) {
         return -1;
     }
@@ -144,7 +143,7 @@ int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght) {
     const double kb = CutCount(Dist(vp.back(), vp.front()), max_lenght);
     count += kb;
     if (count > MAX_POLYGON_POINTS) {
-        PrintTooManyPoints(count);
+        PrintTooManyPoints(count, msg);
         return -1;
     }
     cuts.back() = static_cast<int>(kb);
@@ -163,12 +162,12 @@ int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght) {
     return endbridge;
 }
 
-double Length(const std::vector<PointR3>& vp, int N) {
+double Length(const std::vector<PointR3>& vp, int N, MessageSink& msg) {
     if (N <= 1) {
         return 0.0;
     }
     if (static_cast<std::size_t>(N) > vp.size()) {
-        std::cout << "ERROR(23): Internal error in Length(). \n";
+        msg << "ERROR(23): Internal error in Length(). \n";
         return -1.0;
     }
     double length = 0.0;
@@ -177,6 +176,22 @@ double Length(const std::vector<PointR3>& vp, int N) {
     }
     length += Dist(vp[0], vp[N - 1]);
     return length;
+}
+
+std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
+                                           std::vector<ChainAtom>& tail1,
+                                           std::vector<ChainAtom>& tail2, int begin, int end,
+                                           int control_dist, int& error) {
+    return CreatePolygonAndTails(chain, tail1, tail2, begin, end, control_dist, error,
+                                 StandardMessages());
+}
+
+int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght) {
+    return MakePolygonDense(vp, max_lenght, StandardMessages());
+}
+
+double Length(const std::vector<PointR3>& vp, int N) {
+    return Length(vp, N, StandardMessages());
 }
 
 double RadiusGiration(const std::vector<ChainAtom>& chain) {

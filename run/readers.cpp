@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -168,8 +167,8 @@ std::string WholeStream(std::istream& in) {
     return text;
 }
 
-void PrintRecordDoesNotRead(const BadLine& bad) {
-    std::cout << "ERROR(13): Problem with data - line " << bad.number
+void PrintRecordDoesNotRead(const BadLine& bad, MessageSink& msg) {
+    msg << "ERROR(13): Problem with data - line " << bad.number
               << " does not read as a record, and records follow it: \"" << bad.shown
               << "\". The end.\n";
 }
@@ -186,7 +185,8 @@ std::streamoff NextWordAt(std::istream& in) {
 
 }  // namespace
 
-std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused) {
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused,
+                                 MessageSink& msg) {
     std::vector<ChainAtom> chain;
     refused = false;
     std::ifstream file(filename);
@@ -224,14 +224,14 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
             const BadLine bad =
                 InspectLine(text, static_cast<std::size_t>(start), Layout::Chain, false);
             if (bad.followed) {
-                PrintRecordDoesNotRead(bad);
+                PrintRecordDoesNotRead(bad, msg);
                 chain.clear();
                 refused = true;
             }
             break;
         }
         if (!chain.empty() && next.id == chain.back().id && Dist(next.A, chain.back().A) == 0.0) {
-            std::cout << "ERROR(1): Problem with data - two identical atoms with id " << next.id
+            msg << "ERROR(1): Problem with data - two identical atoms with id " << next.id
                       << " in the file. The end.\n";
             chain.clear();
             break;
@@ -241,9 +241,17 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
     return chain;
 }
 
-std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable) {
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused) {
+    return ChainRead(filename, unable, refused, StandardMessages());
+}
+
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, MessageSink& msg) {
     bool refused = false;
-    return ChainRead(filename, unable, refused);
+    return ChainRead(filename, unable, refused, msg);
+}
+
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable) {
+    return ChainRead(filename, unable, StandardMessages());
 }
 
 int T_ChainReadFirst(std::istream& file_to_read, std::string& timeS, double& time) {
@@ -273,7 +281,7 @@ int T_ChainReadFirst(std::istream& file_to_read, std::string& timeS, double& tim
 }
 
 std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
-                         bool& failed) {
+                         bool& failed, MessageSink& msg) {
     chain.clear();
     end = false;
     failed = false;
@@ -297,7 +305,7 @@ std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<Chai
         if (first_record && id_reads) {
             const double id_as_double = LeadingDouble(word);
             if (id_as_double != static_cast<double>(DoubleToInt(id_as_double))) {
-                std::cout << "First number in the file isn't integer. We round it.\n";
+                msg << "First number in the file isn't integer. We round it.\n";
             }
             first_record = false;
         }
@@ -311,7 +319,7 @@ std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<Chai
             const BadLine bad = InspectLine(WholeStream(file_to_read),
                                             static_cast<std::size_t>(start), Layout::TFrame, false);
             if (bad.followed) {
-                PrintRecordDoesNotRead(bad);
+                PrintRecordDoesNotRead(bad, msg);
                 failed = true;
             }
             end = true;
@@ -322,7 +330,7 @@ std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<Chai
 }
 
 int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
-                 int& nr_of_atoms) {
+                 int& nr_of_atoms, MessageSink& msg) {
     chain.clear();
     end = false;
     // No reserve by the count: it comes from the file and may be anything.
@@ -334,7 +342,7 @@ int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& 
         // needs no line end.
         file_to_read >> name >> atom.A.x >> atom.A.y >> atom.A.z;
         if (file_to_read.fail()) {
-            std::cout << "Wrong format of an input file. Stop.\n";
+            msg << "Wrong format of an input file. Stop.\n";
             end = true;
             return -1;
         }
@@ -357,7 +365,7 @@ int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& 
                                         Layout::Xyz, true);
         end = true;
         if (bad.followed) {
-            std::cout << "ERROR(14): Problem with data - line " << bad.number
+            msg << "ERROR(14): Problem with data - line " << bad.number
                       << " does not begin with the next frame's atom count, and records "
                          "follow it (does the count of the frame before match its records?): \""
                       << bad.shown << "\". The end.\n";
@@ -372,9 +380,19 @@ int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& 
     std::string discarded;
     file_to_read >> discarded >> discarded >> discarded;
     if (file_to_read.fail()) {
-        std::cout << "Wrong format of an input file. Stop.\n";
+        msg << "Wrong format of an input file. Stop.\n";
         end = true;
         return -1;
     }
     return 0;
+}
+
+std::string T_ChainRead0(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
+                         bool& failed) {
+    return T_ChainRead0(file_to_read, end, chain, failed, StandardMessages());
+}
+
+int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& chain,
+                 int& nr_of_atoms) {
+    return T_ChainRead1(file_to_read, end, chain, nr_of_atoms, StandardMessages());
 }

@@ -4,20 +4,11 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iostream>
 
 namespace {
 
-void PrintCannotOpen(const std::string& file) {
-    std::cout << "ERROR(0): We couldn't open the file: " << file << ". The end.\n";
-}
-
-int AnalyseFrame(const std::vector<ChainAtom>& chain, const RunSettings& s, std::ostream& report,
-                 std::string& cl) {
-    return ObrobJednaKlatke(
-        chain, s.begin, s.end, s.control_dist, s.protein, s.ch, s.output, s.traj, s.sframe, report,
-        s.m, s.option, s.check_lenghts_edges, s.min_lenght, s.max_lenght, s.uMIN_AMINO_DIST,
-        s.uMIN_AMINO_DIST_FROM_BRIDGE, s.uMIN_AMINO_DIST_FROM_TAIL, s.print_acids, s.files, cl);
+void PrintCannotOpen(const std::string& file, MessageSink& msg) {
+    msg << "ERROR(0): We couldn't open the file: " << file << ". The end.\n";
 }
 
 // The header lines of the trajectory table that follow the chain ids; they
@@ -47,24 +38,23 @@ void WriteTimePrefix(std::ostream& table, int type, const std::string& timeS, do
 
 }  // namespace
 
-int RunSingleStructure(const std::string& file, const RunSettings& s) {
+int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSink& msg) {
     bool unable = false;
     bool refused = false;
-    const std::vector<ChainAtom> allchain = ChainRead(file, unable, refused);
+    const std::vector<ChainAtom> allchain = ChainRead(file, unable, refused, msg);
     if (unable) {
-        PrintCannotOpen(file);
+        PrintCannotOpen(file, msg);
         return -1;
     }
     if (refused) {
         return -1;  // a record that does not read: the reader has named its line
     }
     if (allchain.empty()) {
-        std::cout << "ERROR(4): Empty file " << file
-                  << " or two identical atoms in the chain. The end.\n";
+        msg << "ERROR(4): Empty file " << file << " or two identical atoms in the chain. The end.\n";
         return -1;
     }
-    if (ChainControl(allchain, s.control_dist) < 0 ||
-        !BridgeResiduesInChain(allchain, s.begin, s.end)) {
+    if (ChainControl(allchain, s.control_dist, msg) < 0 ||
+        !BridgeResiduesInChain(allchain, s.begin, s.end, msg)) {
         return -1;
     }
     std::string cl;
@@ -76,18 +66,14 @@ int RunSingleStructure(const std::string& file, const RunSettings& s) {
         // standard output, so this file stays empty, and nothing is said when
         // it cannot be created.
         std::ofstream dummy("niewaznypliczek.txt");
-        const int r = AnalyseFrame(allchain, s, dummy, cl);
+        const int r = ObrobJednaKlatke(allchain, s, dummy, cl, msg);
         if (r < 0) {
             return -1;
         }
         lost = r > 0;
     }
     if (s.smooth > 0 || s.smoothing_number > 0) {
-        const int r = CalculateSmoothChainAndSurface(
-            allchain, s.begin, s.end, s.control_dist, s.protein, s.ch, s.output, s.traj, s.sframe,
-            s.m, s.option, s.check_lenghts_edges, s.min_lenght, s.max_lenght, s.uMIN_AMINO_DIST,
-            s.uMIN_AMINO_DIST_FROM_BRIDGE, s.uMIN_AMINO_DIST_FROM_TAIL, s.print_acids, s.files, cl,
-            s.smoothing_number);
+        const int r = CalculateSmoothChainAndSurface(allchain, s, cl, msg);
         if (r < 0) {
             return -1;
         }
@@ -95,17 +81,17 @@ int RunSingleStructure(const std::string& file, const RunSettings& s) {
     return lost ? -1 : 0;
 }
 
-int RunTrajectory(const std::string& file, const RunSettings& s) {
+int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& msg) {
     std::ifstream in(file);
     if (!in.is_open()) {
-        PrintCannotOpen(file);
+        PrintCannotOpen(file, msg);
         return -1;
     }
     std::string timeS;
     double time = 0.0;
     const int type = T_ChainReadFirst(in, timeS, time);
     if (type == -1) {
-        std::cout << "ERROR(4): Empty file " << file << " or it has wrong format. The end.\n";
+        msg << "ERROR(4): Empty file " << file << " or it has wrong format. The end.\n";
         return -1;
     }
     int nr_of_atoms = 0;
@@ -139,8 +125,8 @@ int RunTrajectory(const std::string& file, const RunSettings& s) {
         std::string nextTime;
         bool failed = false;
         if (type == 0) {
-            nextTime = T_ChainRead0(in, stop, allchain, failed);
-        } else if (T_ChainRead1(in, stop, allchain, nr_of_atoms) == -1) {
+            nextTime = T_ChainRead0(in, stop, allchain, failed, msg);
+        } else if (T_ChainRead1(in, stop, allchain, nr_of_atoms, msg) == -1) {
             failed = true;
         }
         if (first) {
@@ -155,7 +141,7 @@ int RunTrajectory(const std::string& file, const RunSettings& s) {
             // whether or not the step would analyse it, and the run ends.
             WriteTimePrefix(table, type, timeS, time);
             table << "ERROR" << std::endl;
-            std::cout << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
+            msg << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
             CloseOutput(table, tableName);
             return -1;
         }
@@ -168,10 +154,10 @@ int RunTrajectory(const std::string& file, const RunSettings& s) {
         if (which_step == s.step) {
             WriteTimePrefix(table, type, timeS, time);
             int r = -1;
-            if (!allchain.empty() && SameResidueNumbers(allchain, reference_ids) &&
-                ChainControl(allchain, s.control_dist) >= 0 &&
-                BridgeResiduesInChain(allchain, s.begin, s.end)) {
-                r = AnalyseFrame(allchain, s, table, cl);
+            if (!allchain.empty() && SameResidueNumbers(allchain, reference_ids, msg) &&
+                ChainControl(allchain, s.control_dist, msg) >= 0 &&
+                BridgeResiduesInChain(allchain, s.begin, s.end, msg)) {
+                r = ObrobJednaKlatke(allchain, s, table, cl, msg);
             }
             if (r < 0) {
                 table << "ERROR" << std::endl;
@@ -196,4 +182,12 @@ int RunTrajectory(const std::string& file, const RunSettings& s) {
         return -1;
     }
     return 0;
+}
+
+int RunSingleStructure(const std::string& file, const RunSettings& s) {
+    return RunSingleStructure(file, s, StandardMessages());
+}
+
+int RunTrajectory(const std::string& file, const RunSettings& s) {
+    return RunTrajectory(file, s, StandardMessages());
 }

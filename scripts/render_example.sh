@@ -8,7 +8,7 @@
 # build/render-example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build -j "$(nproc)" --target loopsurf > /dev/null
 rm -rf build/render-example

@@ -5,8 +5,9 @@
 #include "planar_fixtures.h"
 
 #include <cmath>
-#include <utility>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -192,6 +193,103 @@ TEST(ReadGaussSolutions, ReportsTheFirstZeroOnTheDiagonal) {
     testing::internal::CaptureStdout();
     EXPECT_TRUE(ReadGaussSolutions({{1, 0, 0, 1}, {0, 5e-6, 0, 1}, {0, 0, 0, 1}}).empty());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ZERO in Gauss Matrix (1).\n");
+}
+
+// The compact elimination must give the dense one's solutions to the last
+// bit: the same return, and solution values that compare equal (a zero may
+// differ in its sign).
+void ExpectSameAsDense(const GaussMatrix& dense, SparseSystem sparse) {
+    GaussMatrix M = dense;
+    const int g = Gauss(M);
+    ASSERT_EQ(GaussSparse(sparse, 1LL << 40), g);
+    if (g == 0) {
+        testing::internal::CaptureStdout();
+        const std::vector<double> v = ReadGaussSolutions(M);
+        const std::string message = testing::internal::GetCapturedStdout();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ReadSparseSolutions(sparse, 0), v);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), message);
+    }
+}
+
+// A matrix of n rows with about four entries each, drawn by a fixed linear
+// congruential sequence: zeros and entries at or just below 1e-5 on the
+// diagonal force row exchanges, entries far off the diagonal make fill, and
+// small entries below the diagonal stay unreduced.
+GaussMatrix DrawnMatrix(unsigned seed, int n) {
+    unsigned x = seed;
+    const auto next = [&x]() {
+        x = x * 1664525u + 1013904223u;
+        return x >> 8;
+    };
+    const double kinds[] = {0.0, 1e-5, -1e-5, 9e-6, 1.0, -1.0, 3.0, 0.25};
+    GaussMatrix M(static_cast<std::size_t>(n),
+                  std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0));
+    for (int i = 0; i < n; ++i) {
+        std::vector<double>& row = M[static_cast<std::size_t>(i)];
+        row[static_cast<std::size_t>(i)] = kinds[next() % 8] + static_cast<double>(next() % 3);
+        for (int k = 0; k < 3; ++k) {
+            const int j = static_cast<int>(next() % static_cast<unsigned>(n));
+            row[static_cast<std::size_t>(j)] = kinds[next() % 8] * (1.0 + (next() % 100) / 7.0);
+        }
+        row[static_cast<std::size_t>(n)] = (static_cast<double>(next() % 2001) - 1000.0) / 3.0;
+    }
+    return M;
+}
+
+TEST(GaussSparse, SolvesAsTheDenseElimination) {
+    for (const GaussCase& c : kGaussCases) {
+        if (c.in.empty() || c.in[0].size() != c.in.size() + 1) {
+            continue;  // no rows, or not a square system
+        }
+        SCOPED_TRACE(c.name);
+        ExpectSameAsDense(c.in, ToSparse(c.in));
+    }
+    int solved = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        const GaussMatrix M = DrawnMatrix(seed, 25);
+        ExpectSameAsDense(M, ToSparse(M));
+        GaussMatrix D = M;
+        solved += Gauss(D) == 0 ? 1 : 0;
+    }
+    EXPECT_GT(solved, 5);  // the drawn matrices do reach the substitution
+    for (const RowsCase& c : kRowsCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> res = UnevenValues(c.res_size);
+        GaussMatrix M;
+        CreateMatrixesK(M, c.vt, res, c.N, c.m);
+        const TriangleIndex idx = BuildTriangleIndex(c.vt, static_cast<std::size_t>(c.m));
+        ExpectSameAsDense(M, CreateSparseK(c.vt, idx, {res}, c.N, c.m));
+    }
+    for (const auto& loop : {std::make_pair(30, 51), std::make_pair(5, 55)}) {
+        const PlanarCase real = RealSurface("2ptc_I.txt", loop.first, loop.second);
+        const int m = static_cast<int>(real.layout.size());
+        const std::vector<double> res = UnevenValues(real.N);
+        const TriangleIndex idx = BuildTriangleIndex(real.vt, static_cast<std::size_t>(m));
+        GaussMatrix M;
+        CreateMatrixesK(M, real.vt, idx, res, real.N, m);
+        ExpectSameAsDense(M, CreateSparseK(real.vt, idx, {res}, real.N, m));
+    }
+}
+
+TEST(GaussSparse, StopsAboveTheEntryBound) {
+    const PlanarCase real = RealSurface("2ptc_I.txt", 5, 55);
+    const int m = static_cast<int>(real.layout.size());
+    const TriangleIndex idx = BuildTriangleIndex(real.vt, static_cast<std::size_t>(m));
+    const SparseSystem S = CreateSparseK(real.vt, idx, {UnevenValues(real.N)}, real.N, m);
+    long long stored = 0;
+    for (const std::vector<SparseEntry>& row : S.rows) {
+        stored += static_cast<long long>(row.size());
+    }
+    SparseSystem below = S;
+    EXPECT_EQ(GaussSparse(below, stored - 1), -2);  // refused before any step
+    SparseSystem filled = S;
+    EXPECT_EQ(GaussSparse(filled, stored), -2);  // the fill passes the bound
+    SparseSystem ample = S;
+    EXPECT_EQ(GaussSparse(ample, 100 * stored), 0);
+    EXPECT_TRUE(ReadSparseSolutions(below, 0).empty());
+    EXPECT_EQ(ReadSparseSolutions(ample, 0).size(), static_cast<std::size_t>(m - real.N));
 }
 
 TEST(PrepareBaricentre, SquareWithOneCentralVertex) {

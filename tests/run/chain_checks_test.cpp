@@ -1,9 +1,11 @@
 // Tests of the chain check: id order and consecutive alpha-carbon distances.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "messages_of.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -66,9 +68,10 @@ TEST(ChainControl, MatchesTable) {
     for (const ControlCase& c : kControlCases) {
         SCOPED_TRACE(c.name);
         const std::vector<ChainAtom> chain = ChainAlongX(c.xs);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(ChainControl(chain, c.cd), c.result);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        int result = 0;
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) { result = ChainControl(chain, c.cd, m); }),
+                  c.message);
+        EXPECT_EQ(result, c.result);
     }
 }
 
@@ -76,27 +79,27 @@ TEST(ChainControl, IdOrderFailureWinsOverDistances) {
     // too short a step at the start, decreasing ids at the end
     std::vector<ChainAtom> chain = ChainAlongX({0, 1.0, 4.8, 8.6});
     chain[3].id = 2;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ChainControl(chain, 1), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    std::ostringstream msg;
+    EXPECT_EQ(ChainControl(chain, 1, msg), -1);
+    EXPECT_EQ(msg.str(),
               "ERROR(3): problem with data - id 2 is following id 3. The end.\n");
 }
 
 TEST(ChainControl, EqualIdsAndEmptyChainPass) {
     std::vector<ChainAtom> chain = ChainAlongX({0, 3.8, 7.6});
     chain[1].id = 1;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ChainControl(chain, 1), 1);
-    EXPECT_EQ(ChainControl({}, 1), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::ostringstream msg;
+    EXPECT_EQ(ChainControl(chain, 1, msg), 1);
+    EXPECT_EQ(ChainControl({}, 1, msg), 1);
+    EXPECT_EQ(msg.str(), "");
 }
 
 TEST(ChainControl, NanDistanceIsIgnored) {
     std::vector<ChainAtom> chain = ChainAlongX({0, 3.8, 7.6, 11.4});
     chain[2].A.y = std::numeric_limits<double>::quiet_NaN();
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ChainControl(chain, 1), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::ostringstream msg;
+    EXPECT_EQ(ChainControl(chain, 1, msg), 1);
+    EXPECT_EQ(msg.str(), "");
 }
 
 // A chain numbered by ids, one residue per id, 3.8 apart on the x axis.
@@ -133,19 +136,19 @@ const BridgeCase kBridgeCases[] = {
 TEST(BridgeResiduesInChain, MatchesTable) {
     for (const BridgeCase& c : kBridgeCases) {
         SCOPED_TRACE(c.name);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(BridgeResiduesInChain(ChainNumbered(c.ids), c.begin, c.end), c.in_chain);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        std::ostringstream msg;
+        EXPECT_EQ(BridgeResiduesInChain(ChainNumbered(c.ids), c.begin, c.end, msg), c.in_chain);
+        EXPECT_EQ(msg.str(), c.message);
     }
 }
 
 TEST(SameResidueNumbers, CountFirstThenFirstDifferingPlace) {
     const std::vector<int> first = {1, 2, 3};
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(SameResidueNumbers(ChainNumbered({1, 2, 3}), first));
-    EXPECT_FALSE(SameResidueNumbers(ChainNumbered({1, 2}), first));
-    EXPECT_FALSE(SameResidueNumbers(ChainNumbered({1, 5, 3}), first));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    std::ostringstream msg;
+    EXPECT_TRUE(SameResidueNumbers(ChainNumbered({1, 2, 3}), first, msg));
+    EXPECT_FALSE(SameResidueNumbers(ChainNumbered({1, 2}), first, msg));
+    EXPECT_FALSE(SameResidueNumbers(ChainNumbered({1, 5, 3}), first, msg));
+    EXPECT_EQ(msg.str(),
               "ERROR(15): Problem with data - this frame has 2 residues, the first frame 3. The "
               "end.\n"
               "ERROR(15): Problem with data - residue 2 of this frame is numbered 5, in the first "

@@ -81,6 +81,25 @@ int Write(Structure& s, int files, const std::string& dir) {
                         dir + "matrixGLN_p_t1.py", dir + "matrixGLN_p_t2.py");
 }
 
+// The twelve names of stem "p" in dir, as the run builds them.
+OutputNames NamesIn(const std::string& dir, const std::string& suffix = "") {
+    OutputNames n = MakeOutputNames("p", suffix);
+    for (std::string* name :
+         {&n.fnameBariPySvg, &n.fnameJSMOL, &n.fnameMathSurf, &n.fnameMathBari, &n.fnameTCL,
+          &n.fnamePDB, &n.fnameGLN1_Math, &n.fnameGLNt_Math, &n.fnameGLN1_list, &n.fnameGLNt_list,
+          &n.fnameGLNmatrix1, &n.fnameGLNmatrix2}) {
+        *name = dir + *name;
+    }
+    return n;
+}
+
+// WriteToFiles as the run calls it: the names of stem "p" in dir, messages
+// to msg.
+int WriteNamed(Structure& s, int files, const std::string& dir, MessageSink& msg) {
+    return WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
+                        files, NamesIn(dir), msg);
+}
+
 const std::set<std::string> kLevel1{"F_PYsvgBari_p.py", "surface_p.jms"};
 const std::set<std::string> kLevel2{"F_PYsvgBari_p.py", "surface_p.jms",  "surface_p.m",
                                     "barycentric_p.m",  "surface_p.tcl", "p.pdb"};
@@ -103,7 +122,43 @@ TEST_F(WriteToFilesTest, EachLevelWritesItsFiles) {
         ASSERT_FALSE(dir.empty());
         EXPECT_EQ(Write(s, c.files, dir), 0);
         EXPECT_EQ(FilesIn(dir), *c.expected);
+
+        // The names the run builds, handed over in one struct, give the same files.
+        Structure again;
+        const std::string named = FreshDirectory();
+        std::ostringstream msg;
+        EXPECT_EQ(WriteNamed(again, c.files, named, msg), 0);
+        EXPECT_EQ(msg.str(), "");
+        for (const std::string& name : *c.expected) {
+            EXPECT_EQ(ReadFile(named + name), ReadFile(dir + name)) << name;
+        }
+        EXPECT_EQ(FilesIn(named), *c.expected);
     }
+}
+
+// The smoothed run's names carry "_smooth" just before the extension; the
+// fields keep the order of WriteToFiles' name parameters.
+TEST(MakeOutputNames, PlainAndSmoothNames) {
+    const auto fields = [](const OutputNames& n) {
+        return std::vector<std::string>{n.fnameBariPySvg, n.fnameJSMOL,      n.fnameMathSurf,
+                                        n.fnameMathBari,  n.fnameTCL,        n.fnamePDB,
+                                        n.fnameGLN1_Math, n.fnameGLNt_Math,  n.fnameGLN1_list,
+                                        n.fnameGLNt_list, n.fnameGLNmatrix1, n.fnameGLNmatrix2};
+    };
+    EXPECT_EQ(fields(MakeOutputNames("1abc_5_40", "")),
+              (std::vector<std::string>{
+                  "F_PYsvgBari_1abc_5_40.py", "surface_1abc_5_40.jms", "surface_1abc_5_40.m",
+                  "barycentric_1abc_5_40.m", "surface_1abc_5_40.tcl", "1abc_5_40.pdb",
+                  "surface_1abc_5_40_GLN1.nb", "surface_1abc_5_40_GLNt.nb",
+                  "surface_1abc_5_40_GLN1.txt", "surface_1abc_5_40_GLNt.txt",
+                  "matrixGLN_1abc_5_40_t1.py", "matrixGLN_1abc_5_40_t2.py"}));
+    EXPECT_EQ(fields(MakeOutputNames("p", "_smooth")),
+              (std::vector<std::string>{
+                  "F_PYsvgBari_p_smooth.py", "surface_p_smooth.jms", "surface_p_smooth.m",
+                  "barycentric_p_smooth.m", "surface_p_smooth.tcl", "p_smooth.pdb",
+                  "surface_p_GLN1_smooth.nb", "surface_p_GLNt_smooth.nb",
+                  "surface_p_GLN1_smooth.txt", "surface_p_GLNt_smooth.txt",
+                  "matrixGLN_p_t1_smooth.py", "matrixGLN_p_t2_smooth.py"}));
 }
 
 // Every writer sees the vertices as the caller holds them: the Mathematica
@@ -131,18 +186,18 @@ TEST_F(WriteToFilesTest, FailedLayoutSkipsOnlyTheDrawingScript) {
     s.vpR2.clear();
     const std::string dir = FreshDirectory();
     std::ofstream(dir + "F_PYsvgBari_p.py") << "earlier run\n";
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Write(s, 2, dir), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR(23) in baricentre.\n");
+    std::ostringstream msg;
+    EXPECT_EQ(WriteNamed(s, 2, dir, msg), 0);
+    EXPECT_EQ(msg.str(), "ERROR(23) in baricentre.\n");
     EXPECT_EQ(FilesIn(dir), kLevel2);
     EXPECT_EQ(ReadFile(dir + "F_PYsvgBari_p.py"), "earlier run\n");
 
     // A layout shorter than the vertex list counts as failed too.
     s.vpR2 = {{1, 0}, {0, 1}, {-1, 0}};
     const std::string dir2 = FreshDirectory();
-    testing::internal::CaptureStdout();
-    Write(s, 1, dir2);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR(23) in baricentre.\n");
+    std::ostringstream msg2;
+    WriteNamed(s, 1, dir2, msg2);
+    EXPECT_EQ(msg2.str(), "ERROR(23) in baricentre.\n");
     EXPECT_EQ(FilesIn(dir2), std::set<std::string>{"surface_p.jms"});
 }
 
@@ -156,15 +211,16 @@ TEST_F(WriteToFilesTest, UnwritableFilesAreNamedAndSkipped) {
     fs::create_directory(dir + "surface_p.m");
     fs::create_symlink("/dev/full", dir + "surface_p.tcl");
     fs::create_symlink("/dev/full", dir + "p.pdb");
-    testing::internal::CaptureStdout();
+    OutputNames names = NamesIn(dir);
+    names.fnameBariPySvg = none + "F_PYsvgBari_p.py";
+    std::ostringstream msg;
     testing::internal::CaptureStderr();
-    const int result = WriteToFiles(
-        s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch, 2,
-        none + "F_PYsvgBari_p.py", dir + "surface_p.jms", dir + "surface_p.m",
-        dir + "barycentric_p.m", dir + "surface_p.tcl", dir + "p.pdb", "", "", "", "", "", "");
+    const int result =
+        WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch, 2,
+                     names, msg);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(msg.str(), "");
     EXPECT_EQ(err, "ERROR: cannot write file " + none +
                        "F_PYsvgBari_p.py: No such file or directory\n"
                        "ERROR: cannot write file " + dir + "surface_p.m: Is a directory\n"

@@ -1,13 +1,56 @@
-// Tests of the per-frame pipeline's bounds on absurd input.
+// Tests of the per-frame pipeline and the smoothed run: their bounds on
+// absurd input, and the prescribed forms against the forms the run calls.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "messages_of.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Runs statement() and returns what it wrote on standard output, where the
+// report goes.
+template <class Statement>
+std::string StandardOutputOf(Statement&& statement) {
+    struct Restore {
+        std::streambuf* saved;
+        ~Restore() { std::cout.rdbuf(saved); }
+    };
+    std::ostringstream out;
+    const Restore restore{std::cout.rdbuf(out.rdbuf())};
+    statement();
+    return out.str();
+}
+
+// Runs statement() in a fresh, empty working directory and returns every
+// file it left there, by name.
+template <class Statement>
+std::map<std::string, std::string> FilesLeftBy(const std::string& name, Statement&& statement) {
+    const fs::path before = fs::current_path();
+    const fs::path dir = before / ("pipeline_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    statement();
+    fs::current_path(before);
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[e.path().filename().string()] = text.str();
+    }
+    fs::remove_all(dir);
+    return files;
+}
 
 // A flat ring of twelve residues (ids 1 to 12, radius 6) followed by a tail
 // whose every bond pierces the ring's surface near its centre, each at its
@@ -26,20 +69,40 @@ std::vector<ChainAtom> ThreadedRing(int crossings) {
     return chain;
 }
 
-int Analyse(const std::vector<ChainAtom>& chain, std::string& cl) {
+// The run's settings for the ring: the loop from residue 1 to 12, the
+// bridge length not checked, everything else at its default.
+RunSettings RingSettings() {
+    RunSettings s;
+    s.begin = 1;
+    s.end = 12;
+    s.control_dist = 0;
+    s.protein = "ring_1_12";
+    s.ch = '2';
+    return s;
+}
+
+// The analysis as the run calls it: returns its result; the report on
+// standard output goes to report, the messages to msg.
+int Analyse(const std::vector<ChainAtom>& chain, std::string& cl, std::string& report,
+            std::string& msg) {
     std::ostringstream table;
-    return ObrobJednaKlatke(chain, 1, 12, 0, "ring_1_12", '2', 0, 0, 0, table, 1, 1, false, 0.0,
-                            5.0, MIN_AMINO_DIST, MIN_AMINO_DIST_FROM_BRIDGE,
-                            MIN_AMINO_DIST_FROM_TAIL, 0, 0, cl);
+    int result = 0;
+    report = StandardOutputOf([&] {
+        msg = MessagesOf(
+            [&](MessageSink& m) { result = ObrobJednaKlatke(chain, RingSettings(), table, cl, m); });
+    });
+    EXPECT_EQ(table.str(), "");
+    return result;
 }
 
 TEST(ObrobJednaKlatke, RefusesATailWithMoreCrossingsThanTheBound) {
     std::string cl = "before";
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Analyse(ThreadedRing(MAX_CROSSINGS + 1), cl), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    std::string report, msg;
+    EXPECT_EQ(Analyse(ThreadedRing(MAX_CROSSINGS + 1), cl, report, msg), -1);
+    EXPECT_EQ(msg,
               "ERROR(11): Problem with data - tail 2 crosses the surface 1001 times, more than "
               "MAX_CROSSINGS = 1000. The end.\n");
+    EXPECT_EQ(report, "");
     EXPECT_EQ(cl, "before");
 }
 
@@ -47,10 +110,11 @@ TEST(ObrobJednaKlatke, AnalysesAThreadedTailBelowTheBound) {
     // Three crossings of alternating sides, all pruned (a close pair, then one
     // near the bridge).
     std::string cl;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Analyse(ThreadedRing(3), cl), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    std::string report, msg;
+    EXPECT_EQ(Analyse(ThreadedRing(3), cl, report, msg), 0);
+    EXPECT_EQ(report,
               "ring_1_12 1 12 XX 0 3 1 X X -13 +14 -15 XX 0 0 1 X X XX  L0 XX 108 37.2699\n\n");
+    EXPECT_EQ(msg, "");
     EXPECT_EQ(cl, " L0");
 }
 
@@ -78,9 +142,9 @@ TEST(ResidueSpanTooWide, RefusesSpansAboveTheBoundOnlyWhenTheVmdScriptIsWritten)
     for (const Case& c : cases) {
         const std::vector<ChainAtom> chain = {{c.first, "GLY", {0, 0, 0}},
                                               {c.last, "GLY", {3.8, 0, 0}}};
-        testing::internal::CaptureStdout();
-        const bool refused = ResidueSpanTooWide(chain, c.files);
-        const std::string out = testing::internal::GetCapturedStdout();
+        std::ostringstream msg;
+        const bool refused = ResidueSpanTooWide(chain, c.files, msg);
+        const std::string out = msg.str();
         EXPECT_EQ(refused, c.message != nullptr) << c.files << " " << c.first << " " << c.last;
         EXPECT_EQ(out, c.message == nullptr ? "" : c.message);
     }
@@ -92,13 +156,107 @@ TEST(ObrobJednaKlatke, RefusesAWideNumberingBeforeTheAnalysisAtFileLevelTwo) {
     chain.back().id = 200000;
     std::string cl = "before";
     std::ostringstream table;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ObrobJednaKlatke(chain, 1, 12, 0, "ring_1_12", '2', 0, 0, 0, table, 1, 1, false, 0.0,
-                               5.0, MIN_AMINO_DIST, MIN_AMINO_DIST_FROM_BRIDGE,
-                               MIN_AMINO_DIST_FROM_TAIL, 0, 2, cl),
-              -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("ERROR(12): ", 0), 0u);
+    // The prescribed form prints its messages on standard output.
+    const std::string out = StandardOutputOf([&] {
+        EXPECT_EQ(ObrobJednaKlatke(chain, 1, 12, 0, "ring_1_12", '2', 0, 0, 0, table, 1, 1, false,
+                                   0.0, 5.0, MIN_AMINO_DIST, MIN_AMINO_DIST_FROM_BRIDGE,
+                                   MIN_AMINO_DIST_FROM_TAIL, 0, 2, cl),
+                  -1);
+    });
+    EXPECT_EQ(out.rfind("ERROR(12): ", 0), 0u);
     EXPECT_EQ(cl, "before");
+}
+
+// Settings that differ from the defaults wherever the report or the analysis
+// shows them, so that a setting handed to the wrong place changes the output.
+std::vector<RunSettings> UnusualSettings() {
+    std::vector<RunSettings> all;
+    RunSettings a = RingSettings();
+    a.output = 1;  // both report lines
+    a.print_acids = 1;
+    a.uMIN_AMINO_DIST = 1;  // nothing pruned
+    a.uMIN_AMINO_DIST_FROM_BRIDGE = 0;
+    a.uMIN_AMINO_DIST_FROM_TAIL = 0;
+    a.sframe = 2;
+    a.m = 2;
+    a.option = 2;
+    a.max_lenght = 3.0;
+    all.push_back(a);
+    RunSettings b = RingSettings();
+    b.output = 3;
+    b.traj = 2;  // the table variant
+    b.begin = 2;
+    b.protein = "ring_2_12";
+    b.check_lenghts_edges = true;
+    b.min_lenght = 0.5;
+    b.control_dist = 1;
+    b.uMIN_AMINO_DIST_FROM_TAIL = 1;
+    all.push_back(b);
+    RunSettings c = RingSettings();
+    c.output = 4;
+    c.traj = -1;
+    c.uMIN_AMINO_DIST_FROM_BRIDGE = 1;
+    all.push_back(c);
+    return all;
+}
+
+// The prescribed 21-parameter form reports exactly what the form with the
+// settings struct reports, messages included (on standard output).
+TEST(ObrobJednaKlatke, PrescribedFormMatchesTheSettingsForm) {
+    const std::vector<ChainAtom> chain = ThreadedRing(3);
+    for (const RunSettings& s : UnusualSettings()) {
+        SCOPED_TRACE(s.output);
+        std::string cl1 = "before", cl2 = "before";
+        std::ostringstream table1, table2;
+        int r1 = 0, r2 = 0;
+        const std::string out1 = StandardOutputOf([&] {
+            r1 = ObrobJednaKlatke(chain, s.begin, s.end, s.control_dist, s.protein, s.ch, s.output,
+                                  s.traj, s.sframe, table1, s.m, s.option, s.check_lenghts_edges,
+                                  s.min_lenght, s.max_lenght, s.uMIN_AMINO_DIST,
+                                  s.uMIN_AMINO_DIST_FROM_BRIDGE, s.uMIN_AMINO_DIST_FROM_TAIL,
+                                  s.print_acids, s.files, cl1);
+        });
+        const std::string out2 = StandardOutputOf(
+            [&] { r2 = ObrobJednaKlatke(chain, s, table2, cl2, StandardMessages()); });
+        EXPECT_EQ(r1, r2);
+        EXPECT_EQ(out1, out2);
+        EXPECT_EQ(table1.str(), table2.str());
+        EXPECT_EQ(cl1, cl2);
+        EXPECT_NE(out1 + table1.str(), "");
+    }
+}
+
+// Likewise for the smoothed run, whose files are compared too.
+TEST(CalculateSmoothChainAndSurface, PrescribedFormMatchesTheSettingsForm) {
+    const std::vector<ChainAtom> chain = ThreadedRing(3);
+    std::vector<RunSettings> all = UnusualSettings();
+    all[0].smoothing_number = 7;
+    all[1].traj = 0;
+    all[1].files = 2;
+    all[2].smoothing_number = 1;  // no attempt: nothing written
+    for (const RunSettings& s : all) {
+        SCOPED_TRACE(s.output);
+        int r1 = 0, r2 = 0;
+        std::string out1, out2;
+        const auto files1 = FilesLeftBy("prescribed", [&] {
+            out1 = StandardOutputOf([&] {
+                r1 = CalculateSmoothChainAndSurface(
+                    chain, s.begin, s.end, s.control_dist, s.protein, s.ch, s.output, s.traj,
+                    s.sframe, s.m, s.option, s.check_lenghts_edges, s.min_lenght, s.max_lenght,
+                    s.uMIN_AMINO_DIST, s.uMIN_AMINO_DIST_FROM_BRIDGE, s.uMIN_AMINO_DIST_FROM_TAIL,
+                    s.print_acids, s.files, " L0", s.smoothing_number);
+            });
+        });
+        const auto files2 = FilesLeftBy("settings", [&] {
+            out2 = StandardOutputOf([&] {
+                r2 = CalculateSmoothChainAndSurface(chain, s, " L0", StandardMessages());
+            });
+        });
+        EXPECT_EQ(r1, r2);
+        EXPECT_EQ(out1, out2);
+        EXPECT_EQ(files1, files2);
+        EXPECT_EQ(files1.empty(), s.smoothing_number == 1);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,10 +103,10 @@ TEST(CreatePolygonAndTails, MatchesTable) {
         std::vector<ChainAtom> tail1 = chain;  // stale content must go
         std::vector<ChainAtom> tail2 = chain;
         int error = 7;
-        testing::internal::CaptureStdout();
+        std::ostringstream msg;
         const std::vector<PointR3> vp =
-            CreatePolygonAndTails(chain, tail1, tail2, c.begin, c.end, c.control_dist, error);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+            CreatePolygonAndTails(chain, tail1, tail2, c.begin, c.end, c.control_dist, error, msg);
+        EXPECT_EQ(msg.str(), c.message);
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(Ids(tail1), c.tail1);
         EXPECT_EQ(Ids(tail2), c.tail2);
@@ -123,9 +124,9 @@ TEST(CreatePolygonAndTails, MatchesTable) {
 TEST(CreatePolygonAndTails, EmptyChainGivesEmptyLoopQuietly) {
     std::vector<ChainAtom> tail1, tail2;
     int error = 7;
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(CreatePolygonAndTails({}, tail1, tail2, 1, 2, 1, error).empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::ostringstream msg;
+    EXPECT_TRUE(CreatePolygonAndTails({}, tail1, tail2, 1, 2, 1, error, msg).empty());
+    EXPECT_EQ(msg.str(), "");
     EXPECT_EQ(error, 0);
 }
 
@@ -175,19 +176,19 @@ struct BoundCase {
 
 // clang-format off
 const BoundCase kBoundCases[] = {
-    {"exactly the bound: 2 + 999 + 999 points", {0, 999.5}, 1.0, 1000, ""},
-    {"just over the bound: 2 + 1000 + 1000 points", {0, 1000.5}, 1.0, -1,
-     "ERROR(10): Problem with data - the loop polygon would have 2002 points, more than "
-     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+    {"exactly the bound: 2 + 9999 + 9999 points", {0, 9999.5}, 1.0, 10000, ""},
+    {"just over the bound: 2 + 10000 + 10000 points", {0, 10000.5}, 1.0, -1,
+     "ERROR(10): Problem with data - the loop polygon would have 20002 points, more than "
+     "MAX_POLYGON_POINTS = 20000 (coordinates too far apart or -cl maximum too small). The end.\n"},
     {"a coordinate of about 1e6 with the default step", {0, 1e6, 1}, 5.0, -1,
      "ERROR(10): Problem with data - the loop polygon would have 400002 points, more than "
-     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+     "MAX_POLYGON_POINTS = 20000 (coordinates too far apart or -cl maximum too small). The end.\n"},
     {"a tiny step", {0, 12, 15}, 1e-300, -1,
      "ERROR(10): Problem with data - the loop polygon would have 3e+301 points, more than "
-     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+     "MAX_POLYGON_POINTS = 20000 (coordinates too far apart or -cl maximum too small). The end.\n"},
     {"an edge whose length overflows", {0, 1e300, 0}, 5.0, -1,
      "ERROR(10): Problem with data - the loop polygon would have inf points, more than "
-     "MAX_POLYGON_POINTS = 2000 (coordinates too far apart or -cl maximum too small). The end.\n"},
+     "MAX_POLYGON_POINTS = 20000 (coordinates too far apart or -cl maximum too small). The end.\n"},
     {"step 0 keeps every length", {0, 1e300, 0}, 0.0, 2, ""},
 };
 // clang-format on
@@ -196,9 +197,9 @@ TEST(MakePolygonDense, RefusesPolygonsAboveTheBound) {
     for (const BoundCase& c : kBoundCases) {
         SCOPED_TRACE(c.name);
         std::vector<PointR3> vp = OnXAxis(c.xs);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(MakePolygonDense(vp, c.max_lenght), c.endbridge);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        std::ostringstream msg;
+        EXPECT_EQ(MakePolygonDense(vp, c.max_lenght, msg), c.endbridge);
+        EXPECT_EQ(msg.str(), c.message);
         if (c.endbridge < 0) {
             EXPECT_EQ(Xs(vp), c.xs);  // left as it was
         } else {
@@ -229,16 +230,16 @@ TEST(MakePolygonDense, PointsFollowEachCoordinate) {
 
 TEST(Length, ClosedPerimeterOfTheFirstNPoints) {
     const std::vector<PointR3> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {9, 9, 9}};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Length(square, 4), 4.0);
-    EXPECT_EQ(Length(square, 2), 2.0);  // the one edge counted twice
-    EXPECT_EQ(Length(square, 1), 0.0);
-    EXPECT_EQ(Length({}, 0), 0.0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::ostringstream msg;
+    EXPECT_EQ(Length(square, 4, msg), 4.0);
+    EXPECT_EQ(Length(square, 2, msg), 2.0);  // the one edge counted twice
+    EXPECT_EQ(Length(square, 1, msg), 0.0);
+    EXPECT_EQ(Length({}, 0, msg), 0.0);
+    EXPECT_EQ(msg.str(), "");
 
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Length(square, 6), -1.0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR(23): Internal error in Length(). \n");
+    std::ostringstream too_many;
+    EXPECT_EQ(Length(square, 6, too_many), -1.0);
+    EXPECT_EQ(too_many.str(), "ERROR(23): Internal error in Length(). \n");
 }
 
 TEST(RadiusGiration, RootMeanSquareDistanceFromTheCentre) {

@@ -1,5 +1,6 @@
 // Tests of the chain-file reader and the two trajectory frame readers, bad input included.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "messages_of.h"
 
 #include <gtest/gtest.h>
 
@@ -137,9 +138,9 @@ TEST(ChainRead, MatchesTable) {
         const std::string file = dir.Write("chain" + std::to_string(n++) + ".txt", c.content);
         bool unable = true;
         bool refused = !c.refused;
-        testing::internal::CaptureStdout();
-        const std::vector<ChainAtom> chain = ChainRead(file, unable, refused);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        std::vector<ChainAtom> chain;
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) { chain = ChainRead(file, unable, refused, m); }),
+                  c.message);
         EXPECT_FALSE(unable);
         EXPECT_EQ(refused, c.refused);
         ExpectChain(chain, c.chain);
@@ -149,9 +150,11 @@ TEST(ChainRead, MatchesTable) {
 TEST(ChainRead, MissingFileSetsUnableQuietly) {
     ScratchDir dir;
     bool unable = false;
-    testing::internal::CaptureStdout();
-    const std::vector<ChainAtom> chain = ChainRead(dir.path() + "/missing.txt", unable);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::vector<ChainAtom> chain;
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                  chain = ChainRead(dir.path() + "/missing.txt", unable, m);
+              }),
+              "");
     EXPECT_TRUE(unable);
     EXPECT_TRUE(chain.empty());
 }
@@ -222,7 +225,8 @@ struct ExpectedFrame {
 // Reads a whole trajectory after T_ChainReadFirst, one frame per call, until
 // end is set; stops after max_frames calls so that a reader that never sets
 // end fails the test instead of hanging it.
-std::vector<Frame> ReadAllFrames(std::istream& in, int type, int nr_of_atoms, int max_frames) {
+std::vector<Frame> ReadAllFrames(std::istream& in, int type, int nr_of_atoms, int max_frames,
+                                 MessageSink& msg) {
     std::vector<Frame> frames;
     bool end = false;
     while (!end && static_cast<int>(frames.size()) < max_frames) {
@@ -230,9 +234,9 @@ std::vector<Frame> ReadAllFrames(std::istream& in, int type, int nr_of_atoms, in
         Frame f;
         f.failed = false;
         if (type == 0) {
-            f.time = T_ChainRead0(in, end, chain, f.failed);
+            f.time = T_ChainRead0(in, end, chain, f.failed, msg);
         } else {
-            f.time = std::to_string(T_ChainRead1(in, end, chain, nr_of_atoms));
+            f.time = std::to_string(T_ChainRead1(in, end, chain, nr_of_atoms, msg));
         }
         f.end = end;
         f.chain = chain;
@@ -255,9 +259,11 @@ void CheckTrajectory(const TrajectoryCase& c, int expected_type) {
     std::string timeS;
     double time = 0;
     ASSERT_EQ(T_ChainReadFirst(in, timeS, time), expected_type);
-    testing::internal::CaptureStdout();
-    const std::vector<Frame> frames = ReadAllFrames(in, expected_type, static_cast<int>(time), 100);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+    std::vector<Frame> frames;
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                  frames = ReadAllFrames(in, expected_type, static_cast<int>(time), 100, m);
+              }),
+              c.message);
     ASSERT_EQ(frames.size(), c.frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {
         SCOPED_TRACE("frame " + std::to_string(i + 1));
@@ -398,10 +404,10 @@ TEST(Readers, SurviveBadFiles) {
     for (const BadFile& f : files) {
         SCOPED_TRACE(f.name);
         const std::string path = dir.Write("bad.txt", f.content);
-        testing::internal::CaptureStdout();
+        std::ostringstream ignored;  // what the readers say of such files is not checked here
 
         bool unable = true;
-        const std::vector<ChainAtom> chain = ChainRead(path, unable);
+        const std::vector<ChainAtom> chain = ChainRead(path, unable, ignored);
         EXPECT_FALSE(unable);
         EXPECT_LE(chain.size(), f.content.size() / 10 + 1);
 
@@ -413,12 +419,11 @@ TEST(Readers, SurviveBadFiles) {
             T_ChainReadFirst(in, timeS, time);
             const int count = static_cast<int>(time);
             std::size_t atoms = 0;
-            for (const Frame& fr : ReadAllFrames(in, type, count, 1 << 16)) {
+            for (const Frame& fr : ReadAllFrames(in, type, count, 1 << 16, ignored)) {
                 atoms += fr.chain.size();
             }
             EXPECT_LE(atoms, f.content.size() / 2 + 1);
         }
-        testing::internal::GetCapturedStdout();
     }
 }
 
