@@ -5,6 +5,7 @@
 
 #include "main_atan_zOgonem_Varen130715.h"
 #include "messages.h"
+#include "triangle_index.h"
 
 #include <ostream>
 #include <string>

@@ -1,8 +1,8 @@
 // The minimal surface over the loop polygon: triangle measures and
 // triangle-list queries, the initial triangulation, area minimisation and
 // consistent orientation. FindTrianglesWithTheEdge, FindNeighbours and the
-// incidence index TriangleIndex are declared in the shared header, the index's
-// own functions in triangle_index.h.
+// incidence index TriangleIndex with its own functions are declared in
+// triangle_index.h.
 //
 // The steps that ask many adjacency queries come in two forms: the one named
 // by the system takes the triangle list alone and builds an incidence index
