@@ -146,30 +146,3 @@ int DoubleToInt(double d);
 
 // WrapToInt: a long reduced modulo 2^32 into the range of int.
 int WrapToInt(long v);
-
-// Triangle-list queries, defined with the surface code and used by the
-// crossing and picture code: the scans over the whole list here, and the
-// incidence index that their indexed forms (surface/triangle_index.h) read.
-// Code that asks many queries of one list builds the index once and uses the
-// indexed forms.
-
-// TriangleIndex: incidence index of a triangle list. incident[v] holds, in
-// ascending order and each once, the indices of the triangles that have v as
-// pa, pb or pc. It records which triangles hold a vertex, not where, so
-// rewriting the vertex order of a triangle (a swap, an orientation) keeps it
-// valid; any other change of the list must be mirrored by
-// ReplaceTriangleInIndex or followed by RebuildTriangleIndex. Vertex indices
-// outside 0 .. incident.size() - 1 are not indexed.
-struct TriangleIndex {
-    std::vector<std::vector<int>> incident;
-};
-
-// FindTrianglesWithTheEdge: number of triangles holding the undirected edge
-// {pa, pb}, scanned in index order; t1, t2 the first two of them (-1 where
-// there is none).
-int FindTrianglesWithTheEdge(const std::vector<Triangle>& vt, int pa, int pb, int& t1, int& t2);
-
-// FindNeighbours: the distinct vertices sharing a triangle with p, in
-// first-seen order over the triangles in index order; for p == pa adds pb, pc;
-// p == pb adds pa, pc; p == pc adds pb, pa. Empty when p is in no triangle.
-std::vector<int> FindNeighbours(const std::vector<Triangle>& vt, int p);

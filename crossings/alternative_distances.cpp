@@ -1,5 +1,6 @@
 // Other ways to measure on the surface: hops between triangles sharing an
-// edge, and distances along paths with the fewest edges.
+// edge, distances along paths with the fewest edges, and shortest paths
+// along triangle edges by the Bellman-Ford search.
 #include "crossings_extras.h"
 #include "surface_extras.h"
 
@@ -16,6 +17,39 @@ constexpr int SEARCH_NIL = -1;
 constexpr double PATH_MIN_INF = 1000000.0;
 
 enum SearchColour { UNSEEN = 0, SEEN = 1, DONE = 2 };
+
+// One pass of relaxations over every vertex x in index order and its
+// neighbours in first-seen order. Returns true when something changed.
+bool RelaxAll(const std::vector<Triangle>& vt, const std::vector<PointR3>& vp,
+              std::vector<double>& distance, std::vector<int>& parent) {
+    bool changed = false;
+    for (std::size_t x = 0; x < vp.size(); ++x) {
+        const std::vector<int> nb = FindNeighbours(vt, static_cast<int>(x));
+        for (int y : nb) {
+            const double via_x = Dist(vp[x], vp[y]) + distance[x];
+            if (distance[y] > via_x) {
+                distance[y] = via_x;
+                parent[y] = static_cast<int>(x);
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
+// True when some edge still allows a relaxation.
+bool CanRelax(const std::vector<Triangle>& vt, const std::vector<PointR3>& vp,
+              const std::vector<double>& distance) {
+    for (std::size_t x = 0; x < vp.size(); ++x) {
+        const std::vector<int> nb = FindNeighbours(vt, static_cast<int>(x));
+        for (int y : nb) {
+            if (distance[y] > Dist(vp[x], vp[y]) + distance[x]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 bool IsIndex(int i, std::size_t size) {
     return i >= 0 && static_cast<std::size_t>(i) < size;
@@ -135,4 +169,24 @@ double FindTheDistanseInTriangulationV(const std::vector<Triangle>& vt,
         }
     }
     return minDist;
+}
+
+bool FindTheDistanseInTriangulationBellman(const std::vector<Triangle>& vt,
+                                           const std::vector<PointR3>& vp, int pa, int pb,
+                                           std::vector<double>& distance,
+                                           std::vector<int>& parent) {
+    (void)pb;  // the search always covers the whole surface
+    const std::size_t n = vp.size();
+    distance.assign(n, SURFACE_PATH_START);
+    parent.assign(n, SEARCH_NIL);
+    if (n == 0) {
+        return true;
+    }
+    distance[pa] = 0.0;
+    for (std::size_t pass = 1; pass < n; ++pass) {
+        if (!RelaxAll(vt, vp, distance, parent)) {
+            return true;
+        }
+    }
+    return !CanRelax(vt, vp, distance);
 }

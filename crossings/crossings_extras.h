@@ -1,5 +1,6 @@
 // Crossing code that the analysis does not call: the surface's crossings
-// with itself, other distances over the surface and a busy wait.
+// with itself, other distances over the surface (the Bellman-Ford form of the
+// shortest paths among them) and a busy wait.
 #pragma once
 
 #include "intersections_zOrient_Varen130715.h"
@@ -12,9 +13,12 @@
 // vertex index (NeigbourTriangles) is tested with IntersectionTriangles;
 // one crossing edge appends si1, two append si1 then si2. More than two
 // append nothing and print "WARNING(23): Strange self intersection: <k>
-// edges between triangles <t1> and <t2>.\n" to standard output.
+// edges between triangles <t1> and <t2>.\n" to standard output (or msg).
 std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
                                                     const std::vector<Triangle>& vt);
+std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
+                                                    const std::vector<Triangle>& vt,
+                                                    MessageSink& msg);
 
 // IntersectionTriangles: the edges of either triangle that pass through the
 // other one.
@@ -72,3 +76,22 @@ double FindTheDistanseInTriangulationV(const std::vector<Triangle>& vt,
 // milliseconds * 1000 ticks (computed in 64 bits). Returns at once for a
 // non-positive wait, and as soon as the clock is unavailable.
 void sleepcp(int milliseconds);
+
+// FindTheDistanseInTriangulationBellman: shortest paths over the edges of
+// the triangulation from vertex pa (Bellman-Ford), edge weight Dist.
+//
+// Inputs:
+//   vt, vp  the surface; pa a vertex index below vp.size(); pb is not read
+// Outputs:
+//   distance, parent  resized to vp.size(); distances start at 1000.0 (also
+//                     a ceiling: a path of 1000 or more, or no path, keeps
+//                     1000.0), parents at -1
+// Returns:
+//   true when the distances settled: at once for no vertices, after the
+//   first pass without change, or when the check after n - 1 passes finds
+//   no relaxation; false when one is still possible.
+// Order: passes over x = 0 .. n-1, neighbours in FindNeighbours order;
+// relax y when distance[y] > Dist(vp[x], vp[y]) + distance[x] (strict).
+bool FindTheDistanseInTriangulationBellman(const std::vector<Triangle>& vt,
+                                           const std::vector<PointR3>& vp, int pa, int pb,
+                                           std::vector<double>& distance, std::vector<int>& parent);

@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <iostream>
 #include <utility>
 
 namespace {
@@ -163,6 +162,12 @@ int DirectionOfIntersection(const double trian[3][3], const double la[3], const 
 
 int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                           const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi) {
+    return IntersectLoop_forBari(vp, vt, tail, vi, StandardMessages());
+}
+
+int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                          const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi,
+                          MessageSink& msg) {
     if (tail.size() < 2) {
         return 0;
     }
@@ -221,7 +226,7 @@ int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Tria
         }
         total += inters;
         if (vib.size() > 1) {
-            OrderIntersections(vib, bond2[0] - bond1[0] > 0.0);
+            OrderIntersections(vib, bond2[0] - bond1[0] > 0.0, msg);
         }
         vi.insert(vi.end(), vib.begin(), vib.end());
     }
@@ -229,12 +234,16 @@ int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Tria
 }
 
 int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing) {
+    return OrderIntersections(vib, x_increasing, StandardMessages());
+}
+
+int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing, MessageSink& msg) {
     if (vib.size() <= 1) {
         return 1;
     }
     for (std::size_t k = 0; k + 1 < vib.size(); ++k) {
         if (vib[k].B != vib[k + 1].B) {
-            std::cout << "WARNING(23): Error in OrderIntersections()\n";
+            msg << "WARNING(23): Error in OrderIntersections()\n";
             return -1;
         }
     }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "messages.h"
+#include "triangle_index.h"
 
 #include <ostream>
 #include <string>
@@ -73,6 +75,9 @@ int DirectionOfIntersection(const double trian[3][3], const double la[3], const 
 // bond2.x - bond1.x > 0.0) and appended as a block.
 int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                           const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi);
+int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                          const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi,
+                          MessageSink& msg);
 
 // OrderIntersections: orders the crossings of one bond along the bond.
 //
@@ -81,30 +86,17 @@ int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Tria
 //    0  sorted: stable ascending by P.x, then the whole order reversed when
 //       x_increasing is false (equal x then come in reverse discovery order)
 //   -1  two neighbouring elements differ in B: prints
-//       "WARNING(23): Error in OrderIntersections()\n" to standard output and
-//       leaves the list unchanged
+//       "WARNING(23): Error in OrderIntersections()\n" to standard output (or
+//       msg) and leaves the list unchanged
 int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing);
+int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing, MessageSink& msg);
 
 // ---- surface distance and pruning ----
 
-// FindTheDistanseInTriangulationBellman: shortest paths over the edges of
-// the triangulation from vertex pa (Bellman-Ford), edge weight Dist.
-//
-// Inputs:
-//   vt, vp  the surface; pa a vertex index below vp.size(); pb is not read
-// Outputs:
-//   distance, parent  resized to vp.size(); distances start at 1000.0 (also
-//                     a ceiling: a path of 1000 or more, or no path, keeps
-//                     1000.0), parents at -1
-// Returns:
-//   true when the distances settled: at once for no vertices, after the
-//   first pass without change, or when the check after n - 1 passes finds
-//   no relaxation; false when one is still possible.
-// Order: passes over x = 0 .. n-1, neighbours in FindNeighbours order;
-// relax y when distance[y] > Dist(vp[x], vp[y]) + distance[x] (strict).
-bool FindTheDistanseInTriangulationBellman(const std::vector<Triangle>& vt,
-                                           const std::vector<PointR3>& vp, int pa, int pb,
-                                           std::vector<double>& distance, std::vector<int>& parent);
+// Start value of every vertex distance of the shortest-path searches over
+// the surface edges; also a ceiling, since a vertex at this value never
+// lowers a neighbour that is still at it.
+constexpr double SURFACE_PATH_START = 1000.0;
 
 // SurfacePaths: the edge graph of one finished surface and the shortest-path
 // searches made on it so far, one per source vertex. Vertex y is a
@@ -128,7 +120,8 @@ SurfacePaths PrepareSurfacePaths(const std::vector<PointR3>& vp, const std::vect
                                  const TriangleIndex& idx);
 
 // FindTheDistanseInTriangulationDijkstra: the distances that
-// FindTheDistanseInTriangulationBellman ends with for source pa, to the last
+// FindTheDistanseInTriangulationBellman (crossings_extras.h) ends with for
+// source pa, to the last
 // bit, by Dijkstra's search over g: start value and ceiling 1000.0, the same
 // sums Dist(vp[x], vp[y]) + distance[x] and the same strict test. Both searches
 // reach the least value of the path sums added left to right, because the
@@ -234,7 +227,7 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 // ---- writers ----
 
 // WriteIntersections: writes the crossing token list to file when outf is
-// not 0, else to standard output. No line end is written. Always 0.
+// not 0, else to standard output (or msg). No line end is written. Always 0.
 //
 // The list is sp, " ", then per element in list order:
 //   reduced 0                        its token
@@ -247,10 +240,15 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 // A token is the sign (CrossingSign), B in decimal and " ".
 int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
                        std::ostream& file, std::string sp);
+int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
+                       std::ostream& file, std::string sp, MessageSink& msg);
 
-// WriteIntersectionsSTDOUT: the same token list, always to standard output.
+// WriteIntersectionsSTDOUT: the same token list, always to standard output
+// (or msg).
 int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
                              std::string sp);
+int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
+                             std::string sp, MessageSink& msg);
 
 // FindNeighAcids: appends to each element's acids every residue of allchain
 // (in chain order) with Dist(P, A) < NEIGHBOURHOOD, as the residue number in
@@ -258,7 +256,8 @@ int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, in
 // Always 0.
 int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersection>& vi);
 
-// WriteNeighbours: to standard output, one flushed line per element,
-// B "(" ac1 "," ac2 "):  " and every acids entry followed by ", ";
+// WriteNeighbours: to standard output (or msg), one flushed line per
+// element, B "(" ac1 "," ac2 "):  " and every acids entry followed by ", ";
 // then "------" and a flushed line end (also for an empty list). Always 0.
 int WriteNeighbours(const std::vector<Intersection>& vi);
+int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg);

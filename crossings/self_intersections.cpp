@@ -3,7 +3,6 @@
 #include "crossings_extras.h"
 
 #include <cstddef>
-#include <iostream>
 
 namespace {
 
@@ -70,6 +69,12 @@ bool NeigbourTriangles(Triangle T1, Triangle T2) {
 
 std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
                                                     const std::vector<Triangle>& vt) {
+    return SelfIntersection_Loop(vp, vt, StandardMessages());
+}
+
+std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
+                                                    const std::vector<Triangle>& vt,
+                                                    MessageSink& msg) {
     std::vector<SelfIntersection> vsi;
     for (std::size_t t1 = 0; t1 < vt.size(); ++t1) {
         for (std::size_t t2 = t1 + 1; t2 < vt.size(); ++t2) {
@@ -89,8 +94,8 @@ std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& 
                 vsi.push_back(si1);
                 vsi.push_back(si2);
             } else if (k > 2) {
-                std::cout << "WARNING(23): Strange self intersection: " << k
-                          << " edges between triangles " << t1 << " and " << t2 << ".\n";
+                msg << "WARNING(23): Strange self intersection: " << k
+                    << " edges between triangles " << t1 << " and " << t2 << ".\n";
             }
         }
     }

@@ -1,5 +1,5 @@
-// Distances over the surface: shortest paths along triangle edges and the
-// distance between two points lying in two triangles.
+// Distances over the surface: shortest paths along triangle edges (Dijkstra's
+// search) and the distance between two points lying in two triangles.
 #include "intersections_zOrient_Varen130715.h"
 #include "triangle_index.h"
 
@@ -10,72 +10,14 @@
 
 namespace {
 
-// Start value of every vertex distance; also a ceiling, since a vertex at
-// this value never lowers a neighbour that is still at it.
-constexpr double PATH_INF = 1000.0;
-constexpr int PATH_NIL = -1;
-
 // Initial value of the minimum in FindTheDistanseInTriangulationWeights.
 constexpr double WEIGHTS_INF = 100000.0;
-
-// One pass of relaxations over every vertex x in index order and its
-// neighbours in first-seen order. Returns true when something changed.
-bool RelaxAll(const std::vector<Triangle>& vt, const std::vector<PointR3>& vp,
-              std::vector<double>& distance, std::vector<int>& parent) {
-    bool changed = false;
-    for (std::size_t x = 0; x < vp.size(); ++x) {
-        const std::vector<int> nb = FindNeighbours(vt, static_cast<int>(x));
-        for (int y : nb) {
-            const double via_x = Dist(vp[x], vp[y]) + distance[x];
-            if (distance[y] > via_x) {
-                distance[y] = via_x;
-                parent[y] = static_cast<int>(x);
-                changed = true;
-            }
-        }
-    }
-    return changed;
-}
-
-// True when some edge still allows a relaxation.
-bool CanRelax(const std::vector<Triangle>& vt, const std::vector<PointR3>& vp,
-              const std::vector<double>& distance) {
-    for (std::size_t x = 0; x < vp.size(); ++x) {
-        const std::vector<int> nb = FindNeighbours(vt, static_cast<int>(x));
-        for (int y : nb) {
-            if (distance[y] > Dist(vp[x], vp[y]) + distance[x]) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 int VertexOf(Triangle t, int k) {
     return k == 0 ? t.pa : (k == 1 ? t.pb : t.pc);
 }
 
 }  // namespace
-
-bool FindTheDistanseInTriangulationBellman(const std::vector<Triangle>& vt,
-                                           const std::vector<PointR3>& vp, int pa, int pb,
-                                           std::vector<double>& distance,
-                                           std::vector<int>& parent) {
-    (void)pb;  // the search always covers the whole surface
-    const std::size_t n = vp.size();
-    distance.assign(n, PATH_INF);
-    parent.assign(n, PATH_NIL);
-    if (n == 0) {
-        return true;
-    }
-    distance[pa] = 0.0;
-    for (std::size_t pass = 1; pass < n; ++pass) {
-        if (!RelaxAll(vt, vp, distance, parent)) {
-            return true;
-        }
-    }
-    return !CanRelax(vt, vp, distance);
-}
 
 SurfacePaths PrepareSurfacePaths(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                                  const TriangleIndex& idx) {
@@ -102,7 +44,7 @@ SurfacePaths PrepareSurfacePaths(const std::vector<PointR3>& vp, const std::vect
 bool FindTheDistanseInTriangulationDijkstra(const SurfacePaths& g, int pa,
                                             std::vector<double>& distance) {
     const std::size_t n = g.distance.size();
-    distance.assign(n, PATH_INF);
+    distance.assign(n, SURFACE_PATH_START);
     if (n == 0) {
         return true;
     }

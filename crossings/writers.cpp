@@ -1,7 +1,7 @@
 // Writers of crossing token lists and of the residue neighbourhoods of crossings.
 #include "intersections_zOrient_Varen130715.h"
 
-#include <iostream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -41,14 +41,24 @@ void WriteTokenList(std::ostream& out, const std::vector<Intersection>& vi, int 
 
 int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
                        std::ostream& file, std::string sp) {
-    std::ostream& out = outf != 0 ? file : std::cout;
+    return WriteIntersections(vi, orient, reducedAlso, outf, file, sp, StandardMessages());
+}
+
+int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
+                       std::ostream& file, std::string sp, MessageSink& msg) {
+    std::ostream& out = outf != 0 ? file : msg;
     WriteTokenList(out, vi, orient, reducedAlso, sp);
     return 0;
 }
 
 int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
                              std::string sp) {
-    WriteTokenList(std::cout, vi, orient, reducedAlso, sp);
+    return WriteIntersectionsSTDOUT(vi, orient, reducedAlso, sp, StandardMessages());
+}
+
+int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
+                             std::string sp, MessageSink& msg) {
+    WriteTokenList(msg, vi, orient, reducedAlso, sp);
     return 0;
 }
 
@@ -64,13 +74,17 @@ int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersect
 }
 
 int WriteNeighbours(const std::vector<Intersection>& vi) {
+    return WriteNeighbours(vi, StandardMessages());
+}
+
+int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg) {
     for (const Intersection& e : vi) {
-        std::cout << e.B << "(" << e.ac1 << "," << e.ac2 << "):  ";
+        msg << e.B << "(" << e.ac1 << "," << e.ac2 << "):  ";
         for (const std::string& s : e.acids) {
-            std::cout << s << ", ";
+            msg << s << ", ";
         }
-        std::cout << std::endl;
+        msg << std::endl;
     }
-    std::cout << "------" << std::endl;
+    msg << "------" << std::endl;
     return 0;
 }

@@ -1,35 +1,47 @@
 // The fragment matrices of the two tails: the linking number of every piece
-// of a tail with the loop, written as matplotlib scripts or as text. Rows are
+// of a tail with the loop, and the matplotlib script of the run. Rows are
 // produced one at a time, so memory stays linear in the tail length while
 // the files grow with its square.
 #include "GLN.h"
+#include "matrix_script_parts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+using gln_internal::EffectiveSize;
+using gln_internal::FragmentExtremes;
+using gln_internal::MarkerRadius;
+using gln_internal::PY_IMPORTS;
+using gln_internal::PY_MAX_TEXT;
+using gln_internal::PY_MIN_TEXT;
+using gln_internal::PY_TEXT_END;
+using gln_internal::WriteAxes;
+using gln_internal::WriteColourRows;
+using gln_internal::WriteShapes;
+
 namespace {
 
-// Python has no literal for the non-finite doubles that C++ writes as nan
-// and inf.
-void PutPyNumber(TextBuffer& b, double x) {
-    if (std::isnan(x)) {
-        Put(b, "float('nan')");
-    } else if (std::isinf(x)) {
-        Put(b, x < 0 ? "-float('inf')" : "float('inf')");
-    } else {
-        Put(b, x);
-    }
+// A filled circle patch: the head up to its centre, which the caller writes
+// with the radius; the tail from the colour of cell (i, j) on. The minimum's
+// circles put two blanks after the colour index, the maximum's one. The black
+// edge keeps a marker visible on the square of the same colour beneath it:
+// matplotlib draws no patch edge unless one is asked for.
+void CircleHead(std::ostream& f, const char* t) {
+    f << t << "currentAxis.add_patch( \n" << t << "\tCircle( \n" << t << "\t\t";
 }
 
-// The cells of the smallest and the largest value: the first cell in row
-// order strictly below (above) 0 and every earlier cell; (0, 0) when there
-// is none.
-struct FragmentExtremes {
-    double min = 0.0;
-    double max = 0.0;
-    std::size_t imin = 0, jmin = 0, imax = 0, jmax = 0;
-};
+void CircleTail(std::ostream& f, const char* t, double i, double j, const char* after_colour) {
+    f << t << "\t\tfacecolor=colors[" << i << "][" << j << after_colour << t
+      << "\t\tedgecolor='black', \n"
+      << t << "\t\tlinewidth=.7 \n"
+      << t << "\t) \n"
+      << t << ") \n\n";
+}
+
+}  // namespace
+
+namespace gln_internal {
 
 void UpdateExtremes(const std::vector<GlnCell>& row, std::size_t i, FragmentExtremes& e) {
     for (std::size_t j = 0; j < row.size(); ++j) {
@@ -45,45 +57,6 @@ void UpdateExtremes(const std::vector<GlnCell>& row, std::size_t i, FragmentExtr
     }
 }
 
-FragmentExtremes ExtremesOf(const GlnFragmentMatrix& links, std::size_t n) {
-    FragmentExtremes e;
-    std::vector<GlnCell> row;
-    for (std::size_t i = 0; i < n; ++i) {
-        GlnFragmentRow(links, i, n, row);
-        UpdateExtremes(row, i, e);
-    }
-    return e;
-}
-
-// The rows as one Python list of lists: "[" items ", " ... "]" per row, rows
-// joined by ", ". on_row sees every row before it is written. The text goes
-// out through a buffer, flushed after each row.
-template <typename OnRow, typename PutCell>
-void WriteRows(std::ostream& f, const GlnFragmentMatrix& links, std::size_t n, OnRow on_row,
-               PutCell put_cell) {
-    std::vector<GlnCell> row;
-    TextBuffer b;
-    StartText(b, f);
-    for (std::size_t i = 0; i < n; ++i) {
-        GlnFragmentRow(links, i, n, row);
-        on_row(row, i);
-        Put(b, '[');
-        for (std::size_t j = 0; j < n; ++j) {
-            put_cell(b, row[j]);
-            if (j + 1 < n) {
-                Put(b, ", ");
-            }
-        }
-        Put(b, ']');
-        if (i + 1 < n) {
-            Put(b, ", ");
-        }
-        Flush(b);
-    }
-}
-
-// The colour list; the extremes are found on the way, as they are written
-// only after it.
 FragmentExtremes WriteColourRows(std::ostream& f, const GlnFragmentMatrix& links, std::size_t n) {
     FragmentExtremes e;
     WriteRows(
@@ -101,8 +74,6 @@ FragmentExtremes WriteColourRows(std::ostream& f, const GlnFragmentMatrix& links
     return e;
 }
 
-// Marker radius by matrix size; the standalone script switches from the
-// smallest radius at 25 instead of 20.
 double MarkerRadius(std::size_t n, std::size_t first_limit) {
     if (n <= first_limit) {
         return 0.4;
@@ -122,13 +93,6 @@ double MarkerRadius(std::size_t n, std::size_t first_limit) {
     return 4.0;
 }
 
-constexpr const char* PY_IMPORTS = "from matplotlib import pyplot as plt \nfrom matplotlib.patches "
-                                   "import Rectangle, Circle \nfrom random import randint\n\n";
-
-// The drawing shared by both scripts, each line led by the indent t ("\t"
-// inside draw_gln_matrices, "" at the top level of the standalone script).
-
-// Axes from x_min to x_max, the vertical one reversed, and their labels.
 void WriteAxes(std::ostream& f, const char* t) {
     f << t << "currentAxis.set_xlim([x_min, x_max]) \n"
       << t << "currentAxis.set_ylim([x_max, x_min]) \n";
@@ -136,27 +100,6 @@ void WriteAxes(std::ostream& f, const char* t) {
       << t << "currentAxis.set_ylabel('Residue ID (end of a segment)')\n\n";
 }
 
-// A filled circle patch: the head up to its centre, which the caller writes
-// with the radius; the tail from the colour of cell (i, j) on. The minimum's
-// circles put two blanks after the colour index, the maximum's one. The black
-// edge keeps a marker visible on the square of the same colour beneath it:
-// matplotlib draws no patch edge unless one is asked for.
-void CircleHead(std::ostream& f, const char* t) {
-    f << t << "currentAxis.add_patch( \n" << t << "\tCircle( \n" << t << "\t\t";
-}
-
-void CircleTail(std::ostream& f, const char* t, double i, double j, const char* after_colour) {
-    f << t << "\t\tfacecolor=colors[" << i << "][" << j << after_colour << t
-      << "\t\tedgecolor='black', \n"
-      << t << "\t\tlinewidth=.7 \n"
-      << t << "\t) \n"
-      << t << ") \n\n";
-}
-
-// A unit square per cell at (x_min+i, x_min+j-1), circles of radius R
-// centred on the squares of the minimum and the maximum, and two legend
-// circles. The cell indices are doubles, as in the matrix, so they print as
-// whole numbers without a decimal point.
 void WriteShapes(std::ostream& f, const char* t, const FragmentExtremes& e, double R) {
     const double imin = static_cast<double>(e.imin);
     const double jmin = static_cast<double>(e.jmin);
@@ -190,35 +133,12 @@ void WriteShapes(std::ostream& f, const char* t, const FragmentExtremes& e, doub
     CircleTail(f, t, imax, jmax, "], \n");
 }
 
-constexpr const char* PY_MIN_TEXT =
-    "currentAxis.text(x_min+0.57*(x_max-x_min), x_min+0.1*(x_max-x_min),  'min GLN = '+str(round(";
-constexpr const char* PY_MAX_TEXT =
-    "currentAxis.text(x_min+0.57*(x_max-x_min), x_min+0.16*(x_max-x_min), 'max GLN = '+str(round(";
-constexpr const char* PY_TEXT_END = "*100)/100), style='italic', fontsize=12)\n";
-
 std::size_t EffectiveSize(const GlnFragmentMatrix& links, int n) {
     const std::size_t size = std::min(links.t.size(), links.row_id.size());
     return n < 1 ? 0 : std::min(static_cast<std::size_t>(n), size);
 }
 
-// One matrix as text: the header with the extremes above the diagonal, then
-// one line per cell above the diagonal, row by row.
-void WriteMatrixText(std::ostream& f, const GlnFragmentMatrix& links, int tail_size) {
-    const std::size_t m = EffectiveSize(links, static_cast<int>(links.t.size()));
-    const FragmentExtremes e = ExtremesOf(links, m);
-    f << "chain_size " << tail_size << " xmin,ymin,min,xmax,ymax,max " << e.jmin << " " << e.imin
-      << " " << e.min << " " << e.jmax << " " << e.imax << " " << e.max << "\n";
-    std::vector<GlnCell> row;
-    for (std::size_t i = 0; i < m; ++i) {
-        GlnFragmentRow(links, i, m, row);
-        for (std::size_t j = i + 1; j < m; ++j) {
-            f << j << " " << i << " GLN " << row[j].gln << " RGB " << row[j].r << " " << row[j].g
-              << " " << row[j].b << "\n";
-        }
-    }
-}
-
-}  // namespace
+}  // namespace gln_internal
 
 void GlnFragmentMatricesOf(const std::vector<ChainAtom>& ac, int n1, int n2,
                            GlnFragmentMatrix& t1_links, GlnFragmentMatrix& t2_links) {
@@ -277,52 +197,6 @@ void PrintGLNmatrixPY_toFileTornel(const GlnFragmentMatrix& links, std::ostream&
     f << "\t" << PY_MAX_TEXT << e.max << PY_TEXT_END << "\n";
 }
 
-void PrintGLNmatrixPY_toFile(const GlnFragmentMatrix& links, std::ostream& file_to_write, int n) {
-    std::ostream& f = file_to_write;
-    const std::size_t m = EffectiveSize(links, n);
-    if (m == 0) {
-        return;
-    }
-    f << PY_IMPORTS;
-    f << "x_min, x_max = " << links.row_id[0] << ", " << links.row_id[m - 1] << "\n";
-    f << "num_squares = " << static_cast<int>(m) << "\n\n";
-    f << "colors=[";
-    const FragmentExtremes e = WriteColourRows(f, links, m);
-    f << "]\n\n";
-    f << "gln=[";
-    WriteRows(
-        f, links, m, [](const std::vector<GlnCell>&, std::size_t) {},
-        [](TextBuffer& b, const GlnCell& c) { PutPyNumber(b, c.gln); });
-    f << "]\n\n";
-    const double imin = static_cast<double>(e.imin);
-    const double jmin = static_cast<double>(e.jmin);
-    const double imax = static_cast<double>(e.imax);
-    const double jmax = static_cast<double>(e.jmax);
-    // The status text names the fragment under the pointer: square (i, j)
-    // covers x in [x_min+i, x_min+i+1) and y in [x_min+j-1, x_min+j).
-    f << "class Formatter(object): \n"
-         "\tdef __init__(self, im): \n"
-         "\t\tself.im = im \n"
-         "\tdef __call__(self, x, y): \n"
-         "\t\ti, j = int(x)-x_min, int(y)-x_min+1 \n"
-         "\t\tif x < y and 0 <= i < num_squares and 0 <= j < num_squares: \n"
-         "\t\t\treturn 'segm from %d to %d, GLN = %.2f ' % (int(x), int(y)+1, "
-         "gln[int(x)-x_min][int(y)-x_min+1]) \n"
-         "\t\treturn '' \n\n";
-    f << "def show_segm(event): \n"
-         "\tif event.xdata is not None and event.ydata is not None and event.xdata < "
-         "event.ydata: \n"
-         "\t\tprint('Segment', event.xdata, event.ydata) \n\n";
-    f << "fig = plt.figure() \ncurrentAxis = fig.add_subplot(111) \n\n";
-    WriteAxes(f, "");
-    f << "data = data = [ range(x_min+num_squares) for i in range(x_min+num_squares) ]\n";
-    f << "im = currentAxis.imshow(data) \ncurrentAxis.format_coord = Formatter(im) \n\n";
-    WriteShapes(f, "", e, MarkerRadius(m, 25));
-    f << PY_MIN_TEXT << "gln[" << imin << "][" << jmin << "]" << PY_TEXT_END;
-    f << PY_MAX_TEXT << "gln[" << imax << "][" << jmax << "]" << PY_TEXT_END << "\n";
-    f << "cid = fig.canvas.mpl_connect('button_press_event', show_segm) \nplt.show()\n\n";
-}
-
 void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
                         const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
                         std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
@@ -349,16 +223,4 @@ void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt
         PrintGLNmatrixPY_toFileTornel(t2_links, file_to_write2,
                                       static_cast<int>(t2_links.t.size()));
     }
-}
-
-void PrintGLNmatrixes(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                      const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
-                      std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
-                      const std::vector<Intersection>& vi,
-                      const std::vector<SelfIntersection>& vsi) {
-    (void)vp, (void)vt, (void)N, (void)endbr, (void)vi, (void)vsi;
-    GlnFragmentMatrix t1_links, t2_links;
-    GlnFragmentMatricesOf(ac, n1, n2, t1_links, t2_links);
-    WriteMatrixText(file_to_write1, t1_links, n1);
-    WriteMatrixText(file_to_write2, t2_links, n2);
 }

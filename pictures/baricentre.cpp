@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <utility>
 
 namespace {
@@ -134,6 +133,10 @@ int Gauss(GaussMatrix& M) {
 }
 
 std::vector<double> ReadGaussSolutions(const GaussMatrix& M) {
+    return ReadGaussSolutions(M, StandardMessages());
+}
+
+std::vector<double> ReadGaussSolutions(const GaussMatrix& M, MessageSink& msg) {
     if (!IsAugmented(M)) {
         return {};
     }
@@ -141,7 +144,7 @@ std::vector<double> ReadGaussSolutions(const GaussMatrix& M) {
     std::vector<double> v(n, 0.0);
     for (std::size_t j = 0; j < n; ++j) {
         if (CompareEq(M[j][j], 0.0)) {
-            std::cout << "ZERO in Gauss Matrix (" << j << ").\n";
+            msg << "ZERO in Gauss Matrix (" << j << ").\n";
             return {};
         }
     }
@@ -358,7 +361,7 @@ int GaussSparse(SparseSystem& S, long long max_entries) {
     return 0;
 }
 
-std::vector<double> ReadSparseSolutions(const SparseSystem& S, std::size_t c) {
+std::vector<double> ReadSparseSolutions(const SparseSystem& S, std::size_t c, MessageSink& msg) {
     const std::size_t n = S.order.size();
     if (n == 0 || n != static_cast<std::size_t>(S.n) || c >= S.rhs.size()) {
         return {};
@@ -370,7 +373,7 @@ std::vector<double> ReadSparseSolutions(const SparseSystem& S, std::size_t c) {
     };
     for (std::size_t j = 0; j < n; ++j) {
         if (CompareEq(pivotOf(j).value, 0.0)) {
-            std::cout << "ZERO in Gauss Matrix (" << j << ").\n";
+            msg << "ZERO in Gauss Matrix (" << j << ").\n";
             return {};
         }
     }
@@ -391,6 +394,11 @@ std::vector<double> ReadSparseSolutions(const SparseSystem& S, std::size_t c) {
 }
 
 std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m) {
+    return PrepareBaricentre(vt, N, m, StandardMessages());
+}
+
+std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m,
+                                       MessageSink& msg) {
     // For N <= 0 the polygon is empty and R is never used.
     const double R = N > 0 ? 1.0 / std::sin(kTwoPi / static_cast<double>(N)) : 0.0;
     std::vector<PointR2> polygon = CreateNPolygon(N, R);
@@ -411,17 +419,17 @@ std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, i
     }
     const int g = GaussSparse(S, MAX_LAYOUT_ENTRIES);
     if (g == -2) {
-        std::cout << "The planar layout is not made: its linear system would hold more than "
-                     "MAX_LAYOUT_ENTRIES = "
-                  << MAX_LAYOUT_ENTRIES << " entries.\n";
+        msg << "The planar layout is not made: its linear system would hold more than "
+               "MAX_LAYOUT_ENTRIES = "
+            << MAX_LAYOUT_ENTRIES << " entries.\n";
         return {};
     }
     if (g < 0) {
-        std::cout << "Problem z Gaussem.\n";
+        msg << "Problem z Gaussem.\n";
         return {};
     }
-    const std::vector<double> solx = ReadSparseSolutions(S, 0);
-    const std::vector<double> soly = ReadSparseSolutions(S, 1);
+    const std::vector<double> solx = ReadSparseSolutions(S, 0, msg);
+    const std::vector<double> soly = ReadSparseSolutions(S, 1, msg);
     if (solx.empty() || soly.empty()) {
         return {};
     }

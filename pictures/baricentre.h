@@ -4,6 +4,7 @@
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "messages.h"
 
 #include <vector>
 
@@ -29,6 +30,8 @@ constexpr long long MAX_LAYOUT_ENTRIES = 60000000;
 //   coefficients ("The planar layout is not made: its linear system would
 //   hold more than MAX_LAYOUT_ENTRIES = 60000000 entries.\n").
 std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m);
+std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m,
+                                       MessageSink& msg);
 
 // EvenBarricentre: pulls every point towards the centroid M of all points.
 //

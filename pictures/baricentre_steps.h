@@ -3,6 +3,8 @@
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "messages.h"
+#include "triangle_index.h"
 
 #include <cstddef>
 #include <vector>
@@ -45,10 +47,11 @@ int Gauss(GaussMatrix& M);
 
 // ReadGaussSolutions: back substitution on an eliminated M, rows from the
 // last up, d = rhs - M[i][j]*v[j] for j ascending, then v[i] = d / M[i][i].
-// Empty (after "ZERO in Gauss Matrix (" j ").\n" on standard output for the
-// first such row j) when a diagonal entry is within EPS of 0; empty without a
-// message for no rows or a row that does not hold n+1 entries.
+// Empty (after "ZERO in Gauss Matrix (" j ").\n" on standard output, or msg,
+// for the first such row j) when a diagonal entry is within EPS of 0; empty
+// without a message for no rows or a row that does not hold n+1 entries.
 std::vector<double> ReadGaussSolutions(const GaussMatrix& M);
+std::vector<double> ReadGaussSolutions(const GaussMatrix& M, MessageSink& msg);
 
 // The run solves the layout's systems in a compact store: the coefficient
 // matrix of the uniform-weight systems holds a handful of entries per row,
@@ -101,5 +104,6 @@ int GaussSparse(SparseSystem& S, long long max_entries);
 
 // ReadSparseSolutions: ReadGaussSolutions on an eliminated compact store for
 // right-hand side c, with the same message for a diagonal entry within EPS
-// of 0. Empty for no rows, an uneliminated store or a c it does not hold.
-std::vector<double> ReadSparseSolutions(const SparseSystem& S, std::size_t c);
+// of 0 (on msg). Empty for no rows, an uneliminated store or a c it does not
+// hold.
+std::vector<double> ReadSparseSolutions(const SparseSystem& S, std::size_t c, MessageSink& msg);

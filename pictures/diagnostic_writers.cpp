@@ -1,11 +1,18 @@
 // Writers that the analysis does not call: dumps of points and triangles, a
-// plain PDB chain and a Mathematica scene of the surface with both tails and
-// the surface's self-crossings.
+// plain PDB chain, a Mathematica scene of the surface with both tails and
+// the surface's self-crossings, and the VMD scripts in named colours.
 #include "diagnostic_writers.h"
+
 #include "surface.h"
+#include "vmd_script_parts.h"
 
 #include <cstddef>
-#include <iostream>
+#include <ostream>
+
+using pictures_internal::BridgeRadii;
+using pictures_internal::RadiiFor;
+using pictures_internal::TclChain;
+using pictures_internal::VmdSurfaceBridgeCrossings;
 
 namespace {
 
@@ -172,18 +179,52 @@ void WriteSelfCrossings(std::ostream& out, const std::vector<PointR3>& vp,
     }
 }
 
+// The head of the RWB and RGB scripts: a tube and an alpha-carbon sphere
+// representation of the whole chain, coloured by atom index.
+void NamedColourHead(std::ostream& f, const std::string& chain) {
+    f << "mol modstyle 0 0 Tube 0.3 40.0\n";
+    f << "mol modselect 0 0 chain " << chain << " \n";
+    f << "mol modcolor 0 0 Index\n";
+    f << "mol addrep 0\n";
+    f << "mol modstyle 1 0 VDW 0.2 40.0\n";
+    f << "mol modselect 1 0 chain " << chain << " and name CA\n";
+    f << "mol modcolor 1 0 Index\n";
+}
+
+// The RWB and RGB scripts after their heads: a pale surface, the bridge in
+// orange and the pierced triangles in named colours.
+void NamedColourBody(std::ostream& f, const std::vector<PointR3>& vp,
+                     const std::vector<Triangle>& vt, int endbr,
+                     const std::vector<Intersection>& vi, const BridgeRadii& r) {
+    f << "light 2 on\n";
+    f << "draw material AOChalky\n";
+    f << "color change rgb 4 0.97 0.93 0.7\n";
+    f << "draw color 4\n\n";
+    VmdSurfaceBridgeCrossings(f, vp, vt, endbr, vi, r, "orange",
+                              {"gray", "blue", "green", "yellow"});
+}
+
 }  // namespace
 
 void PrintPoints(const std::vector<PointR3>& vp) {
-    std::cout << "PUNKTY: \n";
+    PrintPoints(vp, StandardMessages());
+}
+
+void PrintPoints(const std::vector<PointR3>& vp, MessageSink& msg) {
+    msg << "PUNKTY: \n";
     for (const PointR3& p : vp) {
-        std::cout << "(" << p.x << "," << p.y << "," << p.z << "), ";
+        msg << "(" << p.x << "," << p.y << "," << p.z << "), ";
     }
-    std::cout << std::endl;
+    msg << std::endl;
 }
 
 void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N) {
-    WriteTrianglesScene(std::cout, vp, vt, N);
+    PrintTriangles(vp, vt, N, StandardMessages());
+}
+
+void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N,
+                    MessageSink& msg) {
+    WriteTrianglesScene(msg, vp, vt, N);
 }
 
 void PrintTrianglesToFile(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
@@ -206,9 +247,14 @@ void PrintChainToPDB(const std::vector<ChainAtom>& chain, std::FILE* file_to_wri
 }
 
 void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt) {
+    PrintTriangles2(vp, vt, StandardMessages());
+}
+
+void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                     MessageSink& msg) {
     (void)vp;  // only the indices are listed
     for (const Triangle& t : vt) {
-        std::cout << "(" << t.pa << ", " << t.pb << ", " << t.pc << ")\n";
+        msg << "(" << t.pa << ", " << t.pb << ", " << t.pc << ")\n";
     }
 }
 
@@ -232,4 +278,22 @@ void PrintTrianglesWithTailsToFile(std::vector<PointR3> vp, const std::vector<Tr
     std::string selfint;
     WriteSelfCrossings(out, vp, vt, vsi, selfint);
     out << "Show[gc1,gc2,gc3,gc4,gtr," << tails << selfint << "PlotRange->All]\n";
+}
+
+void PrintTrianglesTCL_RWB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write) {
+    (void)N;
+    NamedColourHead(file_to_write, TclChain(chain));
+    NamedColourBody(file_to_write, vp, vt, endbr, vi, BridgeRadii{1.0, 0.5});
+}
+
+void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write) {
+    (void)N;
+    NamedColourHead(file_to_write, TclChain(chain));
+    file_to_write << "color scale method RGB\n";
+    file_to_write << "color scale min 0.240000\n";
+    NamedColourBody(file_to_write, vp, vt, endbr, vi, RadiiFor(vp.size()));
 }

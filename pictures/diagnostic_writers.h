@@ -1,5 +1,8 @@
 // Writers that the analysis does not call: dumps of points and triangles, a
-// plain PDB chain and a Mathematica scene of the surface with both tails.
+// plain PDB chain, a Mathematica scene of the surface with both tails, and
+// VMD scripts in named colours.
+// Each writer to standard output has a form of the same name that writes on
+// the sink given as its last parameter.
 #pragma once
 
 #include "pictures.h"
@@ -11,6 +14,7 @@
 // PrintPoints: "PUNKTY: \n", then "(" x "," y "," z "), " for every point on
 // one line, then a flushed line end, to standard output.
 void PrintPoints(const std::vector<PointR3>& vp);
+void PrintPoints(const std::vector<PointR3>& vp, MessageSink& msg);
 
 // PrintTriangles: a Mathematica scene of the surface to standard output:
 //   "l=Line[{" the first N vertices "{x,y,z}" joined by ",", then ",{" vertex
@@ -23,6 +27,8 @@ void PrintPoints(const std::vector<PointR3>& vp);
 // are read: N is limited to 0..vp.size(); vertex 0 goes without the comma
 // when no vertex precedes it (N = 0) and is left out for an empty vp.
 void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N);
+void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N,
+                    MessageSink& msg);
 
 // PrintTrianglesToFile: the text of PrintTriangles, to file_to_write.
 void PrintTrianglesToFile(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
@@ -36,6 +42,8 @@ void PrintChainToPDB(const std::vector<ChainAtom>& chain, std::FILE* file_to_wri
 // PrintTriangles2: "(" pa ", " pb ", " pc ")\n" for every triangle, to
 // standard output. vp is not read.
 void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt);
+void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                     MessageSink& msg);
 
 // PrintTrianglesWithTailsToFile: a Mathematica scene of the surface (vp, a
 // private copy, snapped first), the two tails and the surface self-crossings.
@@ -59,3 +67,12 @@ void PrintTrianglesWithTailsToFile(std::vector<PointR3> vp, const std::vector<Tr
                                    const std::vector<ChainAtom>& tail1,
                                    const std::vector<ChainAtom>& tail2, std::ostream& file_to_write,
                                    const int N, const std::vector<SelfIntersection>& vsi);
+
+// PrintTrianglesTCL_RWB / PrintTrianglesTCL_RGB: simpler VMD scripts without
+// the colour table, in named colours.
+void PrintTrianglesTCL_RWB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write);
+void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                           const int N, const int endbr, const std::vector<Intersection>& vi,
+                           char chain, std::ostream& file_to_write);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "messages.h"
 #include "picture_rules.h"
 
 #include <cstdint>
@@ -25,13 +26,16 @@
 //   protein  the stem, written inside a single-quoted Python literal with
 //            backslash, quote and control characters escaped
 // Returns:
-//   0, or -1 after "ERROR(23)\n" on standard output, with nothing written
+//   0, or -1 after "ERROR(23)\n" on standard output (or msg), with nothing written
 //   and vp unchanged, when the layout does not cover the surface
 //   (LayoutCoversSurface, and N points at least): an empty layout in
 //   particular.
 int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
                       const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                       std::string protein);
+int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
+                      const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
+                      std::string protein, MessageSink& msg);
 
 // ---- JSmol and VMD scripts ----
 
@@ -60,15 +64,6 @@ void PrintTrianglesTCL_Rainbow(const std::vector<PointR3>& vp, const std::vector
 // span is 0 (a single residue number).
 std::int64_t ResidueColourId(std::int64_t i, std::int64_t span);
 
-// PrintTrianglesTCL_RWB / PrintTrianglesTCL_RGB: simpler VMD scripts without
-// the colour table, in named colours.
-void PrintTrianglesTCL_RWB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                           const int N, const int endbr, const std::vector<Intersection>& vi,
-                           char chain, std::ostream& file_to_write);
-void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                           const int N, const int endbr, const std::vector<Intersection>& vi,
-                           char chain, std::ostream& file_to_write);
-
 // ---- Mathematica scenes ----
 
 // WriteMathSurfaceScene: the three-dimensional scene of one structure (chain
@@ -77,8 +72,8 @@ void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Tri
 // is snapped here; chain positions are written as they are. Numbers with an
 // exponent are written in Mathematica's form (MathText).
 void WriteMathSurfaceScene(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                           const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                           int endbr, const std::vector<Intersection>& vi,
+                           const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int endbr,
+                           const std::vector<Intersection>& vi,
                            const std::vector<ColourRGB>& segment_colours);
 
 // PrintTrianglesMath: the scene above with the chain in rainbow colours along

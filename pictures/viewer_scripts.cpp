@@ -1,12 +1,19 @@
-// Scripts for molecular viewers: the JSmol script and the three VMD Tcl
-// scripts (rainbow, red-white-blue and RGB). They draw the surface, the
-// bridge and the pierced triangles; vertex coordinates are written as they
-// are, without snapping.
+// Scripts for molecular viewers: the JSmol script and the rainbow VMD Tcl
+// script, and the parts that every VMD script shares. They draw the surface,
+// the bridge and the pierced triangles; vertex coordinates are written as
+// they are, without snapping.
 #include "pictures.h"
+#include "vmd_script_parts.h"
 
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+
+using pictures_internal::BridgeRadii;
+using pictures_internal::CrossingColourWords;
+using pictures_internal::RadiiFor;
+using pictures_internal::TclChain;
+using pictures_internal::VmdSurfaceBridgeCrossings;
 
 namespace {
 
@@ -25,12 +32,44 @@ void WriteCorners(std::ostream& f, const std::vector<std::string>& corner, const
     f << "{" << corner[t.pa] << "} {" << corner[t.pb] << "} {" << corner[t.pc] << "}";
 }
 
-// Radii of the bridge spheres and cylinder: bigger surfaces get thicker
-// bridges, so that they stay visible at the zoom that shows the surface.
-struct BridgeRadii {
-    double srad;
-    double crad;
-};
+// Calls draw(i, x) for every pruned crossing of vi in list order, then for
+// every kept one, i being the crossing's place in vi: pruned triangles are
+// drawn first, so the coloured kept ones end up on top.
+template <typename Draw> void PrunedThenKept(const std::vector<Intersection>& vi, Draw draw) {
+    for (std::size_t i = 0; i < vi.size(); ++i) {
+        if (vi[i].reduced != 0) {
+            draw(i, vi[i]);
+        }
+    }
+    for (std::size_t i = 0; i < vi.size(); ++i) {
+        if (vi[i].reduced == 0) {
+            draw(i, vi[i]);
+        }
+    }
+}
+
+// "draw triangle {A} {B} {C} \n".
+void VmdTriangle(std::ostream& f, const std::vector<std::string>& corner, const Triangle& t) {
+    f << "draw triangle ";
+    WriteCorners(f, corner, t);
+    f << " \n";
+}
+
+// Pruned crossings are gray whatever their direction; kept ones are coloured
+// by direction.
+const char* ColourOf(const Intersection& x, const CrossingColourWords& words) {
+    if (x.reduced != 0) {
+        return words.pruned;
+    }
+    if (x.dir == 1) {
+        return words.plus;
+    }
+    return x.dir == -1 ? words.minus : words.zero;
+}
+
+}  // namespace
+
+namespace pictures_internal {
 
 BridgeRadii RadiiFor(std::size_t vertices) {
     if (vertices > 99) {
@@ -45,74 +84,14 @@ BridgeRadii RadiiFor(std::size_t vertices) {
     return {0.46, 0.23};
 }
 
-// Calls draw(i, x) for every pruned crossing of vi in list order, then for
-// every kept one, i being the crossing's place in vi: pruned triangles are
-// drawn first, so the coloured kept ones end up on top.
-template <typename Draw>
-void PrunedThenKept(const std::vector<Intersection>& vi, Draw draw) {
-    for (std::size_t i = 0; i < vi.size(); ++i) {
-        if (vi[i].reduced != 0) {
-            draw(i, vi[i]);
-        }
-    }
-    for (std::size_t i = 0; i < vi.size(); ++i) {
-        if (vi[i].reduced == 0) {
-            draw(i, vi[i]);
-        }
-    }
-}
-
-// The chain letter as a Tcl word: anything but an ASCII letter or digit is
-// escaped, so that characters such as $, [, ; or a blank reach VMD's
-// selection as themselves instead of being interpreted by Tcl.
+// Escaping keeps characters such as $, [, ; or a blank as themselves in
+// VMD's selection instead of being interpreted by Tcl.
 std::string TclChain(char chain) {
     const unsigned char c = static_cast<unsigned char>(chain);
     const bool plain = c < 128 && std::isalnum(c) != 0;
     return plain ? std::string(1, chain) : std::string("\\") + chain;
 }
 
-// "draw triangle {A} {B} {C} \n".
-void VmdTriangle(std::ostream& f, const std::vector<std::string>& corner, const Triangle& t) {
-    f << "draw triangle ";
-    WriteCorners(f, corner, t);
-    f << " \n";
-}
-
-// The head of the RWB and RGB scripts: a tube and an alpha-carbon sphere
-// representation of the whole chain, coloured by atom index.
-void NamedColourHead(std::ostream& f, const std::string& chain) {
-    f << "mol modstyle 0 0 Tube 0.3 40.0\n";
-    f << "mol modselect 0 0 chain " << chain << " \n";
-    f << "mol modcolor 0 0 Index\n";
-    f << "mol addrep 0\n";
-    f << "mol modstyle 1 0 VDW 0.2 40.0\n";
-    f << "mol modselect 1 0 chain " << chain << " and name CA\n";
-    f << "mol modcolor 1 0 Index\n";
-}
-
-// How a script names the colours of the pierced triangles.
-struct CrossingColourWords {
-    const char* pruned;
-    const char* plus;   // kept, dir 1
-    const char* minus;  // kept, dir -1
-    const char* zero;   // kept, dir 0
-};
-
-// Pruned crossings are gray whatever their direction; kept ones are coloured
-// by direction.
-const char* ColourOf(const Intersection& x, const CrossingColourWords& words) {
-    if (x.reduced != 0) {
-        return words.pruned;
-    }
-    if (x.dir == 1) {
-        return words.plus;
-    }
-    return x.dir == -1 ? words.minus : words.zero;
-}
-
-// The part every VMD script shares after its own head: the surface
-// triangles, the bridge in bridgeColour (a cylinder and a sphere at each
-// bridge residue), then the pierced triangles, pruned before kept.
 void VmdSurfaceBridgeCrossings(std::ostream& f, const std::vector<PointR3>& vp,
                                const std::vector<Triangle>& vt, int endbr,
                                const std::vector<Intersection>& vi, const BridgeRadii& r,
@@ -139,20 +118,7 @@ void VmdSurfaceBridgeCrossings(std::ostream& f, const std::vector<PointR3>& vp,
     });
 }
 
-// The RWB and RGB scripts after their heads: a pale surface, the bridge in
-// orange and the pierced triangles in named colours.
-void NamedColourBody(std::ostream& f, const std::vector<PointR3>& vp,
-                     const std::vector<Triangle>& vt, int endbr,
-                     const std::vector<Intersection>& vi, const BridgeRadii& r) {
-    f << "light 2 on\n";
-    f << "draw material AOChalky\n";
-    f << "color change rgb 4 0.97 0.93 0.7\n";
-    f << "draw color 4\n\n";
-    VmdSurfaceBridgeCrossings(f, vp, vt, endbr, vi, r, "orange",
-                              {"gray", "blue", "green", "yellow"});
-}
-
-}  // namespace
+}  // namespace pictures_internal
 
 std::int64_t ResidueColourId(std::int64_t i, std::int64_t span) {
     return span == 0 ? 0 : (29 * i) / span;
@@ -255,22 +221,4 @@ void PrintTrianglesTCL_Rainbow(const std::vector<PointR3>& vp, const std::vector
     // table's blue (29), green (14) and yellow (7).
     VmdSurfaceBridgeCrossings(f, vp, vt, endbr, vi, RadiiFor(vp.size()), "3",
                               {"31", "29", "14", "7"});
-}
-
-void PrintTrianglesTCL_RWB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                           const int N, const int endbr, const std::vector<Intersection>& vi,
-                           char chain, std::ostream& file_to_write) {
-    (void)N;
-    NamedColourHead(file_to_write, TclChain(chain));
-    NamedColourBody(file_to_write, vp, vt, endbr, vi, BridgeRadii{1.0, 0.5});
-}
-
-void PrintTrianglesTCL_RGB(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                           const int N, const int endbr, const std::vector<Intersection>& vi,
-                           char chain, std::ostream& file_to_write) {
-    (void)N;
-    NamedColourHead(file_to_write, TclChain(chain));
-    file_to_write << "color scale method RGB\n";
-    file_to_write << "color scale min 0.240000\n";
-    NamedColourBody(file_to_write, vp, vt, endbr, vi, RadiiFor(vp.size()));
 }

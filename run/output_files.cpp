@@ -166,7 +166,7 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     // empty, and then the file is not touched at all.
     if (vpR2.size() >= VP.size()) {
         lost += WriteFile(names.fnameBariPySvg, [&](std::ostream& f) {
-            PrintBari_ToPySvg(vpR2, VT, f, N, endbridge, n1, n2, vi1R, protein);
+            PrintBari_ToPySvg(vpR2, VT, f, N, endbridge, n1, n2, vi1R, protein, msg);
         });
     } else {
         msg << "ERROR(23) in baricentre.\n";

@@ -80,17 +80,17 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const RunSettings& s, int c
         return -1;  // too many points: the densification has printed ERROR(10)
     }
     a.N = static_cast<unsigned int>(a.VP.size());
-    Initialize_DiffMiddle(a.VP, a.VT, a.N, s.m, kMiddlePoints);
+    Initialize_DiffMiddle(a.VP, a.VT, a.N, s.m, kMiddlePoints, msg);
     const double change = ChooseThreshold(s.traj, s.sframe);
     MinimalizeSurface(a.VP, a.VT, static_cast<int>(a.N), s.option, change, change,
-                      s.check_lenghts_edges, s.min_lenght, s.max_lenght);
+                      s.check_lenghts_edges, s.min_lenght, s.max_lenght, msg);
     TriangleIndex idx = BuildTriangleIndex(a.VT, a.VP.size());
-    a.orient = AddOrientation(a.VT, idx);
+    a.orient = AddOrientation(a.VT, idx, msg);
     // The surface is final from here on.
     RebuildTriangleIndex(idx, a.VT, a.VP.size());
 
-    a.inters1 = IntersectLoop_forBari(a.VP, a.VT, a.tail1, a.vi1);
-    a.inters2 = IntersectLoop_forBari(a.VP, a.VT, a.tail2, a.vi2);
+    a.inters1 = IntersectLoop_forBari(a.VP, a.VT, a.tail1, a.vi1, msg);
+    a.inters2 = IntersectLoop_forBari(a.VP, a.VT, a.tail2, a.vi2, msg);
     // Pruning measures a surface distance per crossing; refuse counts that no
     // real tail has.
     for (const int t : {1, 2}) {
@@ -238,7 +238,7 @@ int WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
     a.vi1R.insert(a.vi1R.end(), a.vi2R.begin(), a.vi2R.end());
     a.vi1.insert(a.vi1.end(), a.vi2.begin(), a.vi2.end());
     const int N = static_cast<int>(a.N);
-    std::vector<PointR2> vpR2 = PrepareBaricentre(a.VT, N, static_cast<int>(a.VP.size()));
+    std::vector<PointR2> vpR2 = PrepareBaricentre(a.VT, N, static_cast<int>(a.VP.size()), msg);
     EvenBarricentre(vpR2, N);
     const std::vector<SelfIntersection> vsi;
     const int n1 = static_cast<int>(a.tail1.size());

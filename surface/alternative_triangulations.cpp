@@ -2,8 +2,6 @@
 // zig-zag strip split at centroids, and a twisted (Moebius) band.
 #include "surface_extras.h"
 
-#include <iostream>
-
 namespace {
 
 // Number of rings Initialize accepts; other values mean one ring.
@@ -28,9 +26,14 @@ void AppendSplitTriangle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, co
 
 int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
                unsigned int m) {
+    return Initialize(vp, vt, N, m, StandardMessages());
+}
+
+int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
+               unsigned int m, MessageSink& msg) {
     vt.clear();
     if (vp.size() != N) {
-        std::cout << "Wrong arguments of Initialize().End.\n";
+        msg << "Wrong arguments of Initialize().End.\n";
         return -1;
     }
     if (m < MIN_RINGS || m > MAX_RINGS) {
@@ -53,10 +56,15 @@ int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsign
 
 int Initialize_Varen(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
                      unsigned int m) {
+    return Initialize_Varen(vp, vt, N, m, StandardMessages());
+}
+
+int Initialize_Varen(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
+                     unsigned int m, MessageSink& msg) {
     (void)m;  // the strip has no rings
     vt.clear();
     if (vp.size() != N) {
-        std::cout << "Wrong arguments of Initialize().End.\n";
+        msg << "Wrong arguments of Initialize().End.\n";
         return -1;
     }
     // Fewer than three points span no triangle; the walk below would also

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <iostream>
 #include <utility>
 
 using surface_internal::BeginPass;
@@ -49,7 +48,7 @@ bool BringSharedEdgeFirst(std::vector<Triangle>& vt, const TriangleIndex& idx, s
 // it unchanged are passed over, and the duplicate search is skipped after a
 // pass without flips that began on a list known to hold no duplicates.
 int FlipPass(std::vector<PointR3>& vp, std::vector<Triangle>& vt, TriangleIndex& idx,
-             FlipMemo* memo) {
+             FlipMemo* memo, MessageSink& msg) {
     BeginPass(memo, vt, idx);
     int flips = 0;
     for (std::size_t i = 0; i < vt.size(); ++i) {
@@ -110,8 +109,8 @@ int FlipPass(std::vector<PointR3>& vp, std::vector<Triangle>& vt, TriangleIndex&
                 TriangleAreaOfSides(side(O.pa, O.pb), side(O.pa, O.pc), side(O.pb, O.pc));
             const double a3 = TriangleAreaOfSides(dcl, dac, dal);  // (pc, plast, pa)
             const double a4 = TriangleAreaOfSides(dcl, dbc, dbl);  // (pc, plast, pb)
-            flip = a1 + a2 > a3 + a4 && !OneLine(vp[T.pc], vp[plast], vp[T.pa]) &&
-                   !OneLine(vp[T.pc], vp[plast], vp[T.pb]);
+            flip = a1 + a2 > a3 + a4 && !OneLine(vp[T.pc], vp[plast], vp[T.pa], msg) &&
+                   !OneLine(vp[T.pc], vp[plast], vp[T.pb], msg);
         }
         if (!flip) {
             NoteQuiet(memo, i, other);
@@ -141,11 +140,22 @@ int FlipPass(std::vector<PointR3>& vp, std::vector<Triangle>& vt, TriangleIndex&
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
                          int maxPasses) {
     TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
-    return SwapEdgesUntilStable(vp, vt, N, maxPasses, idx);
+    return SwapEdgesUntilStable(vp, vt, N, maxPasses, idx, StandardMessages());
+}
+
+int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
+                         MessageSink& msg) {
+    TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
+    return SwapEdgesUntilStable(vp, vt, N, maxPasses, idx, msg);
 }
 
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
                          TriangleIndex& idx) {
+    return SwapEdgesUntilStable(vp, vt, N, maxPasses, idx, StandardMessages());
+}
+
+int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
+                         TriangleIndex& idx, MessageSink& msg) {
     (void)N;  // EdgeSwapping does not read it
     // The positions stay for the whole phase, so what a pass found for a
     // triangle holds in the next pass while nothing it read has changed.
@@ -153,26 +163,36 @@ int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, in
     int passes = 0;
     while (passes < maxPasses) {
         ++passes;
-        if (FlipPass(vp, vt, idx, &memo) == 0) {
+        if (FlipPass(vp, vt, idx, &memo, msg) == 0) {
             return passes;
         }
     }
     if (passes > 0) {
-        std::cout << "WARNING(23): Edge flips still change the surface after " << maxPasses
-                  << " passes; going on with the triangles as they are.\n";
+        msg << "WARNING(23): Edge flips still change the surface after " << maxPasses
+            << " passes; going on with the triangles as they are.\n";
     }
     return passes;
 }
 
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N) {
+    return EdgeSwapping(vp, vt, N, StandardMessages());
+}
+
+int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
+                 MessageSink& msg) {
     TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
-    return EdgeSwapping(vp, vt, N, idx);
+    return EdgeSwapping(vp, vt, N, idx, msg);
 }
 
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
                  TriangleIndex& idx) {
+    return EdgeSwapping(vp, vt, N, idx, StandardMessages());
+}
+
+int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
+                 TriangleIndex& idx, MessageSink& msg) {
     (void)N;
-    return FlipPass(vp, vt, idx, nullptr);
+    return FlipPass(vp, vt, idx, nullptr, msg);
 }
 
 int RemoveDoubleTriangles(std::vector<Triangle>& vt) {

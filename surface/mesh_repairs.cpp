@@ -1,10 +1,9 @@
 // Repairs of a triangulation: splitting long and collapsing short edges,
 // removing flat triangles and three-triangle caps; listings of irregular
-// edges and the triangles adjacent to a triangle.
+// edges, the triangles adjacent to a triangle, and a loose triangle query.
 #include "surface_extras.h"
 
 #include <cstddef>
-#include <iostream>
 
 namespace {
 
@@ -85,7 +84,7 @@ bool FindEndlessEdge(const std::vector<PointR3>& vp, const std::vector<Triangle>
 // Returns 1 after a split, 0 when no edge qualifies, -1 (with the
 // diagnostic) when the edge cannot be split.
 int DivideFirstLongEdge(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
-                        std::size_t i) {
+                        std::size_t i, MessageSink& msg) {
     const TriangleEdges e = EdgesOf(vt[i]);
     for (int k = 0; k < 3; ++k) {
         const int a1 = e.x[k];
@@ -102,9 +101,9 @@ int DivideFirstLongEdge(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int
         const int b1 = count == 2 ? FarVertex(vt[t1], a1, a2) : -1;
         const int b2 = count == 2 ? FarVertex(vt[t2], a1, a2) : -1;
         if (count != 2 || b1 < 0 || b2 < 0) {
-            std::cout << "N=" << N << ",a1,a2=" << a1 << "," << a2 << ", i=" << i << "\n"
-                      << "Ile znalezionych T=" << count << "\n"
-                      << "Problem in DivideLongEdges().\n";
+            msg << "N=" << N << ",a1,a2=" << a1 << "," << a2 << ", i=" << i << "\n"
+                << "Ile znalezionych T=" << count << "\n"
+                << "Problem in DivideLongEdges().\n";
             return -1;
         }
         const int p = static_cast<int>(vp.size());
@@ -125,36 +124,36 @@ constexpr int WATCH_KEEP = 566;
 constexpr int WATCH_DROP = 1067;
 constexpr int WATCH_OTHER = 1005;
 
-void PrintTrianglesOf(const std::vector<Triangle>& vt, int v) {
+void PrintTrianglesOf(const std::vector<Triangle>& vt, int v, MessageSink& msg) {
     for (int t : FindTrianglesWithThePoint(vt, v)) {
-        std::cout << "T" << t << "=(" << vt[t].pa << "," << vt[t].pb << "," << vt[t].pc << "), ";
+        msg << "T" << t << "=(" << vt[t].pa << "," << vt[t].pb << "," << vt[t].pc << "), ";
     }
 }
 
 // The triangles of the watched vertices; when is " PRZED:\n" or " PO:\n".
-void PrintWatchedTriangles(const std::vector<Triangle>& vt, const char* when) {
-    std::cout << "\nTrojkaty z " << WATCH_KEEP << when;
-    PrintTrianglesOf(vt, WATCH_KEEP);
-    std::cout << "\nTrojkaty z " << WATCH_DROP << when;
-    PrintTrianglesOf(vt, WATCH_DROP);
-    std::cout << "\nTrojkaty z " << WATCH_OTHER << when;
-    PrintTrianglesOf(vt, WATCH_OTHER);
+void PrintWatchedTriangles(const std::vector<Triangle>& vt, const char* when, MessageSink& msg) {
+    msg << "\nTrojkaty z " << WATCH_KEEP << when;
+    PrintTrianglesOf(vt, WATCH_KEEP, msg);
+    msg << "\nTrojkaty z " << WATCH_DROP << when;
+    PrintTrianglesOf(vt, WATCH_DROP, msg);
+    msg << "\nTrojkaty z " << WATCH_OTHER << when;
+    PrintTrianglesOf(vt, WATCH_OTHER, msg);
 }
 
 // Collapses the edge {keep, drop} (keep < drop). Returns the number of
 // erased triangles before position i (1 or 2; i itself holds the edge), or
 // -1 with the message when the edge is not held by exactly two triangles.
 int CollapseEdge(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int keep, int drop,
-                 std::size_t i, std::vector<int>& emptyIdsVP) {
+                 std::size_t i, std::vector<int>& emptyIdsVP, MessageSink& msg) {
     int t1 = -1;
     int t2 = -1;
     if (FindTrianglesWithTheEdge(vt, keep, drop, t1, t2) != 2) {
-        std::cout << "Problem in JoinShortEdges().\n";
+        msg << "Problem in JoinShortEdges().\n";
         return -1;
     }
     const bool watched = keep == WATCH_KEEP && drop == WATCH_DROP;
     if (watched) {
-        PrintWatchedTriangles(vt, " PRZED:\n");
+        PrintWatchedTriangles(vt, " PRZED:\n", msg);
     }
     const std::size_t s1p = FindTrianglesWithThePoint(vt, keep).size();
     const std::size_t s2p = FindTrianglesWithThePoint(vt, drop).size();
@@ -177,12 +176,12 @@ int CollapseEdge(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int
     const std::size_t s1k = FindTrianglesWithThePoint(vt, keep).size();
     const std::size_t s2k = FindTrianglesWithThePoint(vt, drop).size();
     if (s1p + s2p != s1k + s2k + 4) {
-        std::cout << "**Nie zgadza sie join dla krawedzi (" << keep << "," << drop
-                  << "). Kolejne s1p->s1k, s2p->s2k: " << s1p << "->" << s1k << ", " << s2p << "->"
-                  << s2k << "\n";
+        msg << "**Nie zgadza sie join dla krawedzi (" << keep << "," << drop
+            << "). Kolejne s1p->s1k, s2p->s2k: " << s1p << "->" << s1k << ", " << s2p << "->" << s2k
+            << "\n";
     }
     if (watched) {
-        PrintWatchedTriangles(vt, " PO:\n");
+        PrintWatchedTriangles(vt, " PO:\n", msg);
     }
     return (static_cast<std::size_t>(t1) <= i ? 1 : 0) +
            (static_cast<std::size_t>(t2) <= i ? 1 : 0);
@@ -190,7 +189,7 @@ int CollapseEdge(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int
 
 // One pass of collapses. Returns the number of collapses, or -1.
 int JoinPass(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double minL,
-             std::vector<int>& emptyIdsVP, bool& watchedEdgeSeen) {
+             std::vector<int>& emptyIdsVP, bool& watchedEdgeSeen, MessageSink& msg) {
     int collapses = 0;
     std::size_t i = 0;
     // The bound is tested against the current size: collapses erase triangles.
@@ -206,7 +205,7 @@ int JoinPass(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double 
             }
             const int keep = x < y ? x : y;
             const int drop = x < y ? y : x;
-            erasedUpToI = CollapseEdge(vp, vt, N, keep, drop, i, emptyIdsVP);
+            erasedUpToI = CollapseEdge(vp, vt, N, keep, drop, i, emptyIdsVP, msg);
             if (erasedUpToI < 0) {
                 return -1;
             }
@@ -217,8 +216,8 @@ int JoinPass(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double 
             if (!watchedEdgeSeen &&
                 FindTrianglesWithTheEdge(vt, WATCH_KEEP, WATCH_OTHER, u1, u2) > 2) {
                 watchedEdgeSeen = true;
-                std::cout << "**Pierwszy raz >2 trojkaty po skasowaniu krawedzi=(" << keep << ","
-                          << drop << ").\n";
+                msg << "**Pierwszy raz >2 trojkaty po skasowaniu krawedzi=(" << keep << "," << drop
+                    << ").\n";
             }
         }
         // Go on with the first triangle not yet examined: the one after i,
@@ -239,69 +238,79 @@ bool Within(PointR3 A, PointR3 B, double reach) {
 
 int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
                     std::vector<int>& emptyIdsVP) {
+    return DivideLongEdges(vp, vt, N, maxL, emptyIdsVP, StandardMessages());
+}
+
+int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
+                    std::vector<int>& emptyIdsVP, MessageSink& msg) {
     (void)emptyIdsVP;  // new vertices are always appended
     if (maxL <= 0.0) {
         // Halving never brings an edge below a non-positive length: the
         // passes would not end.
-        std::cout << "Problem in DivideLongEdges(): maximal length " << maxL
-                  << " is not above 0.\n";
+        msg << "Problem in DivideLongEdges(): maximal length " << maxL << " is not above 0.\n";
         return -1;
     }
     int bx = -1;
     int by = -1;
     if (FindEndlessEdge(vp, vt, N, maxL, bx, by)) {
-        std::cout << "Problem in DivideLongEdges(): edge (" << bx << "," << by
-                  << ") between loop vertices is longer than twice " << maxL
-                  << ", so the division would not end.\n";
+        msg << "Problem in DivideLongEdges(): edge (" << bx << "," << by
+            << ") between loop vertices is longer than twice " << maxL
+            << ", so the division would not end.\n";
         return -1;
     }
-    std::cout << "Na poczatku divide - Single edges:\n";
-    WriteSingleEdgesOutOfLoop(vt, N);
+    msg << "Na poczatku divide - Single edges:\n";
+    WriteSingleEdgesOutOfLoop(vt, N, msg);
     const int T = static_cast<int>(vt.size());
-    std::cout << "All edges: " << 3 * T / 2
-              << ", too long: " << CountEdgeSides(vp, vt, [maxL](double d) { return d > maxL; }) / 2
-              << "\n"
-              << "HEJ ";
+    msg << "All edges: " << 3 * T / 2
+        << ", too long: " << CountEdgeSides(vp, vt, [maxL](double d) { return d > maxL; }) / 2
+        << "\n"
+        << "HEJ ";
     for (int r = 1;; ++r) {
-        std::cout << "Dziele:" << r << ". ";
+        msg << "Dziele:" << r << ". ";
         int divisions = 0;
         // Triangles appended by a split are visited in the same pass.
         for (std::size_t i = 0; i < vt.size(); ++i) {
-            const int res = DivideFirstLongEdge(vp, vt, N, maxL, i);
+            const int res = DivideFirstLongEdge(vp, vt, N, maxL, i, msg);
             if (res < 0) {
                 return -1;
             }
             divisions += res;
         }
-        std::cout << "Podzielilam:" << divisions << " * ";
+        msg << "Podzielilam:" << divisions << " * ";
         if (divisions == 0) {
             break;
         }
         if (r == MAX_DIVIDE_PASSES) {
-            std::cout << "\nProblem in DivideLongEdges(): edges still longer than " << maxL
-                      << " after " << MAX_DIVIDE_PASSES << " passes.\n";
+            msg << "\nProblem in DivideLongEdges(): edges still longer than " << maxL << " after "
+                << MAX_DIVIDE_PASSES << " passes.\n";
             return -1;
         }
     }
-    std::cout << "\n"
-              << "#\n"
-              << "Na koncu divide - Single edges:\n";
-    WriteSingleEdgesOutOfLoop(vt, N);
+    msg << "\n"
+        << "#\n"
+        << "Na koncu divide - Single edges:\n";
+    WriteSingleEdgesOutOfLoop(vt, N, msg);
     return 0;
 }
 
 int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double minL,
                    std::vector<int>& emptyIdsVP) {
-    std::cout << "Na poczatku join - Single edges:\n";
-    WriteSingleEdgesOutOfLoop(vt, N);
-    std::cout << "Na poczatku join - edges with >2 triangles:\n";
-    WriteEdgesIn3Triangles(vt);
+    return JoinShortEdges(vp, vt, N, minL, emptyIdsVP, StandardMessages());
+}
+
+int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double minL,
+                   std::vector<int>& emptyIdsVP, MessageSink& msg) {
+    msg << "Na poczatku join - Single edges:\n";
+    WriteSingleEdgesOutOfLoop(vt, N, msg);
+    msg << "Na poczatku join - edges with >2 triangles:\n";
+    WriteEdgesIn3Triangles(vt, msg);
     const int T = static_cast<int>(vt.size());
-    std::cout << "All edges: " << 3 * T / 2 << ", too short: "
-              << CountEdgeSides(vp, vt, [minL](double d) { return minL > d; }) / 2 << "\n";
+    msg << "All edges: " << 3 * T / 2
+        << ", too short: " << CountEdgeSides(vp, vt, [minL](double d) { return minL > d; }) / 2
+        << "\n";
     bool watchedEdgeSeen = false;
     while (!vt.empty()) {
-        const int collapses = JoinPass(vp, vt, N, minL, emptyIdsVP, watchedEdgeSeen);
+        const int collapses = JoinPass(vp, vt, N, minL, emptyIdsVP, watchedEdgeSeen, msg);
         if (collapses < 0) {
             return -1;
         }
@@ -309,22 +318,27 @@ int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, d
             break;
         }
     }
-    std::cout << "Na koncu join - Single edges:\n";
-    WriteSingleEdgesOutOfLoop(vt, N);
-    std::cout << "Na koncu join - edges with >2 triangles:\n";
-    WriteEdgesIn3Triangles(vt);
+    msg << "Na koncu join - Single edges:\n";
+    WriteSingleEdgesOutOfLoop(vt, N, msg);
+    msg << "Na koncu join - edges with >2 triangles:\n";
+    WriteEdgesIn3Triangles(vt, msg);
     return 0;
 }
 
 int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle>& vt) {
+    return RemoveTrianglesOneLines(vp, vt, StandardMessages());
+}
+
+int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle>& vt,
+                            MessageSink& msg) {
     int removed = 0;
     std::size_t i = 0;
     while (i < vt.size()) {
         const Triangle t = vt[i];
-        if (OneLine(vp[t.pa], vp[t.pb], vp[t.pc])) {
+        if (OneLine(vp[t.pa], vp[t.pb], vp[t.pc], msg)) {
             // the triangle that moves into slot i is examined next
             vt.erase(vt.begin() + static_cast<std::ptrdiff_t>(i));
-            std::cout << "RemovedOneLine---\n";
+            msg << "RemovedOneLine---\n";
             ++removed;
         } else {
             ++i;
@@ -334,6 +348,11 @@ int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle
 }
 
 int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL) {
+    return DeleteCaps(vp, vt, N, maxL, StandardMessages());
+}
+
+int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
+               MessageSink& msg) {
     const int n = static_cast<int>(vp.size());
     const double reach = 2 * maxL;
     for (int i = 0; i < n; ++i) {
@@ -362,18 +381,22 @@ int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, doubl
                     const int earlier = tik > tjk ? tjk : tik;
                     vt.erase(vt.begin() + later);
                     vt.erase(vt.begin() + earlier);
-                    std::cout << "\nSkasowalam daszek (" << l << ") nad (" << i << "," << j << ","
-                              << k << ").\n";
+                    msg << "\nSkasowalam daszek (" << l << ") nad (" << i << "," << j << "," << k
+                        << ").\n";
                     break;
                 }
             }
         }
     }
-    std::cout << "\n";
+    msg << "\n";
     return 0;
 }
 
 int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N) {
+    return WriteSingleEdgesOutOfLoop(vt, N, StandardMessages());
+}
+
+int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N, MessageSink& msg) {
     for (std::size_t j = 0; j < vt.size(); ++j) {
         const TriangleEdges e = EdgesOf(vt[j]);
         for (int k = 0; k < 3; ++k) {
@@ -383,8 +406,8 @@ int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N) {
             int t1 = -1;
             int t2 = -1;
             if (FindTrianglesWithTheEdge(vt, e.x[k], e.y[k], t1, t2) != 2) {
-                std::cout << "Edge (" << e.x[k] << "," << e.y[k] << ") only in T" << j << "=("
-                          << e.x[k] << "," << e.y[k] << "," << e.other[k] << ").\n";
+                msg << "Edge (" << e.x[k] << "," << e.y[k] << ") only in T" << j << "=(" << e.x[k]
+                    << "," << e.y[k] << "," << e.other[k] << ").\n";
             }
         }
     }
@@ -392,6 +415,10 @@ int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N) {
 }
 
 int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt) {
+    return WriteEdgesIn3Triangles(vt, StandardMessages());
+}
+
+int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt, MessageSink& msg) {
     for (const Triangle& t : vt) {
         const TriangleEdges e = EdgesOf(t);
         for (int k = 0; k < 3; ++k) {
@@ -399,8 +426,7 @@ int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt) {
             int t2 = -1;
             const int count = FindTrianglesWithTheEdge(vt, e.x[k], e.y[k], t1, t2);
             if (count > 2) {
-                std::cout << "Edge (" << e.x[k] << "," << e.y[k] << ") in " << count
-                          << " triangles.\n";
+                msg << "Edge (" << e.x[k] << "," << e.y[k] << ") in " << count << " triangles.\n";
             }
         }
     }
@@ -421,4 +447,14 @@ std::vector<int> FindNeighboursTriangles(const std::vector<Triangle>& vt, int tr
         }
     }
     return nb;
+}
+
+bool IsTriangle(const std::vector<Triangle>& vt, int a, int b, int c) {
+    for (const Triangle& t : vt) {
+        const auto holds = [&t](int v) { return t.pa == v || t.pb == v || t.pc == v; };
+        if (holds(a) && holds(b) && holds(c)) {
+            return true;
+        }
+    }
+    return false;
 }

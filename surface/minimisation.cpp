@@ -5,7 +5,6 @@
 #include "vertex_steps.h"
 
 #include <algorithm>
-#include <iostream>
 
 using surface_internal::AreaStep;
 using surface_internal::BeginLoop;
@@ -28,7 +27,7 @@ constexpr int MAX_FLIP_PASSES = 1000;
 // order (the Laplacian step with the given weights, or the area-minimising
 // step when laplacian is false), written into a copy that then becomes vp.
 void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, bool laplacian,
-           int option, const TriangleIndex& idx, SweepLoop& loop) {
+           int option, const TriangleIndex& idx, SweepLoop& loop, MessageSink& msg) {
     const int s = ++loop.sweep;
     loop.vpc = vp;
     const int count = static_cast<int>(vp.size());
@@ -39,9 +38,9 @@ void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, boo
         bool printed = false;
         const Fan fan = FanOf(loop.fans, i);
         if (laplacian) {
-            LaplacianStep(vp, loop.vpc, vt, idx, i, option, fan, loop, printed);
+            LaplacianStep(vp, loop.vpc, vt, idx, i, option, fan, loop, printed, msg);
         } else {
-            AreaStep(vp, loop.vpc, vt, idx, i, fan, loop, printed);
+            AreaStep(vp, loop.vpc, vt, idx, i, fan, loop, printed, msg);
         }
         NoteStep(loop, vp, i, s, printed);
     }
@@ -53,7 +52,7 @@ void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, boo
 // stay.
 void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
                          bool laplacian, int option, double threshold, const TriangleIndex& idx,
-                         SweepLoop& loop) {
+                         SweepLoop& loop, MessageSink& msg) {
     // The first change counts 1.0: with a threshold of 1.0 or more (the
     // coarse trajectory setting) no sweep runs, and the area that the loop
     // would start from is never read.
@@ -65,12 +64,12 @@ void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& 
     int sweeps = 0;
     while (change > threshold) {
         if (sweeps == MAX_SWEEPS) {
-            std::cout << "WARNING(23): The surface area still falls after " << MAX_SWEEPS
-                      << " sweeps; going on with the surface as it is.\n";
+            msg << "WARNING(23): The surface area still falls after " << MAX_SWEEPS
+                << " sweeps; going on with the surface as it is.\n";
             return;
         }
         ++sweeps;
-        Sweep(vp, vt, N, laplacian, option, idx, loop);
+        Sweep(vp, vt, N, laplacian, option, idx, loop, msg);
         const double next = LoopMeshArea(vp, vt, loop);
         change = area - next;
         area = next;
@@ -81,6 +80,13 @@ void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& 
 
 int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
                       double CH1, double CH2, bool check_lenghts, double minL, double maxL) {
+    return MinimalizeSurface(VP, VT, N, option, CH1, CH2, check_lenghts, minL, maxL,
+                             StandardMessages());
+}
+
+int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
+                      double CH1, double CH2, bool check_lenghts, double minL, double maxL,
+                      MessageSink& msg) {
     (void)check_lenghts;
     (void)minL;
     (void)maxL;
@@ -89,37 +95,56 @@ int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N
     TriangleIndex idx = BuildTriangleIndex(VT, VP.size());
     SweepLoop loop;
     for (int cycle = 0; cycle < 3; ++cycle) {
-        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx);
-        SweepWhileAreaFalls(VP, VT, N, true, option, CH1, idx, loop);
-        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx);
-        SweepWhileAreaFalls(VP, VT, N, false, option, CH2, idx, loop);
-        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx);
+        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx, msg);
+        SweepWhileAreaFalls(VP, VT, N, true, option, CH1, idx, loop, msg);
+        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx, msg);
+        SweepWhileAreaFalls(VP, VT, N, false, option, CH2, idx, loop, msg);
+        SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, idx, msg);
     }
     return 0;
 }
 
 int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option) {
+    return Laplasian(vp, vt, N, option, StandardMessages());
+}
+
+int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option,
+              MessageSink& msg) {
     const TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
-    return Laplasian(vp, vt, N, option, idx);
+    return Laplasian(vp, vt, N, option, idx, msg);
 }
 
 int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
               const TriangleIndex& idx) {
+    return Laplasian(vp, vt, N, option, idx, StandardMessages());
+}
+
+int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
+              const TriangleIndex& idx, MessageSink& msg) {
     SweepLoop loop;
     BeginLoop(loop, vp, vt, idx, N);
-    Sweep(vp, vt, N, true, option, idx, loop);
+    Sweep(vp, vt, N, true, option, idx, loop, msg);
     return 0;
 }
 
 int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N) {
+    return AreaMinimazing(vp, vt, N, StandardMessages());
+}
+
+int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, MessageSink& msg) {
     const TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
-    return AreaMinimazing(vp, vt, N, idx);
+    return AreaMinimazing(vp, vt, N, idx, msg);
 }
 
 int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
                    const TriangleIndex& idx) {
+    return AreaMinimazing(vp, vt, N, idx, StandardMessages());
+}
+
+int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
+                   const TriangleIndex& idx, MessageSink& msg) {
     SweepLoop loop;
     BeginLoop(loop, vp, vt, idx, N);
-    Sweep(vp, vt, N, false, 0, idx, loop);
+    Sweep(vp, vt, N, false, 0, idx, loop, msg);
     return 0;
 }

@@ -2,8 +2,6 @@
 // edge 0-1 and the depth-first propagation of its vertex order.
 #include "surface.h"
 
-#include <iostream>
-
 namespace {
 
 // One triangle under way in the depth-first propagation: its three edges in
@@ -53,18 +51,26 @@ bool OutOfRange(const std::vector<Triangle>& vt, int t, const std::vector<bool>&
 }  // namespace
 
 int AddOrientation(std::vector<Triangle>& vt) {
+    return AddOrientation(vt, StandardMessages());
+}
+
+int AddOrientation(std::vector<Triangle>& vt, MessageSink& msg) {
     const TriangleIndex idx = BuildTriangleIndex(vt, 0);
-    return AddOrientation(vt, idx);
+    return AddOrientation(vt, idx, msg);
 }
 
 int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx) {
+    return AddOrientation(vt, idx, StandardMessages());
+}
+
+int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx, MessageSink& msg) {
     std::vector<bool> done(vt.size(), false);
     int start = -1;
     int unused = -1;
     if (FindTrianglesWithTheEdge(vt, idx, 0, 1, start, unused) == 0) {
-        std::cout << "WARNING(23): BULLSHEET. Niemozliwy problem w AddOrientation() - nie ma "
-                     "trojkata z wierzcholkami o indeksach 0,1 czyli z 1. aminokwasem z mostka "
-                     "oraz kolejnym punktem na petli.\n\n";
+        msg << "WARNING(23): BULLSHEET. Niemozliwy problem w AddOrientation() - nie ma "
+               "trojkata z wierzcholkami o indeksach 0,1 czyli z 1. aminokwasem z mostka "
+               "oraz kolejnym punktem na petli.\n\n";
         return -1;
     }
     // Rewrite as (0, 1, x): x moves to pc unless it is there already.
@@ -78,18 +84,28 @@ int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx) {
     T.pa = 0;
     T.pb = 1;
     done[start] = true;
-    return PropageOrientation(vt, start, done, idx);
+    return PropageOrientation(vt, start, done, idx, msg);
 }
 
 int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done) {
+    return PropageOrientation(vt, t, done, StandardMessages());
+}
+
+int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
+                       MessageSink& msg) {
     const TriangleIndex idx = BuildTriangleIndex(vt, 0);
-    return PropageOrientation(vt, t, done, idx);
+    return PropageOrientation(vt, t, done, idx, msg);
 }
 
 int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
                        const TriangleIndex& idx) {
+    return PropageOrientation(vt, t, done, idx, StandardMessages());
+}
+
+int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
+                       const TriangleIndex& idx, MessageSink& msg) {
     if (OutOfRange(vt, t, done)) {
-        std::cout << "ERROR(23): in PropageOrientation! \n";
+        msg << "ERROR(23): in PropageOrientation! \n";
         return -1;
     }
     // An explicit stack in place of recursion: the top frame is the triangle

@@ -1,17 +1,22 @@
 // The minimal surface over the loop polygon: triangle measures and
 // triangle-list queries, the initial triangulation, area minimisation and
 // consistent orientation. FindTrianglesWithTheEdge, FindNeighbours and the
-// incidence index TriangleIndex are declared in the shared header, the index's
-// own functions in triangle_index.h.
+// incidence index TriangleIndex with its own functions are declared in
+// triangle_index.h.
 //
 // The steps that ask many adjacency queries come in two forms: the one named
 // by the system takes the triangle list alone and builds an incidence index
 // for the call; the form with a TriangleIndex parameter uses the caller's
 // index (which must match the list) and gives the same result. Code that
 // runs several steps on one surface builds the index once and passes it on.
+//
+// A step that prints messages has, besides the form named by the system
+// (which prints on StandardMessages()), a form of the same name that prints
+// on the sink given as its last parameter.
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "messages.h"
 #include "triangle_index.h"
 
 #include <vector>
@@ -45,16 +50,19 @@ double MeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt)
 // "WARNING(23): We've got cosinus out of [-1,1].\n" and returns -1 when
 // -1 >= cos + EPS or cos >= 1.00001; otherwise the cosine, not clamped.
 double Cosinus(PointR3 A, PointR3 B, PointR3 C);
+double Cosinus(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg);
 
 // OneLine: |1 - cos| < EPS for the angle at C, else (Cosinus evaluated a
 // second time) |-1 - cos| < EPS. True for collinear points and when A or B
 // coincides with C.
 bool OneLine(PointR3 A, PointR3 B, PointR3 C);
+bool OneLine(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg);
 
 // AlmostOneLine: CompareGeq(cos, 1 - prec), else (Cosinus evaluated a second
 // time) CompareGeq(prec - 1, cos), for the angle at C. True when A or B
 // coincides with C.
 bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec);
+bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec, MessageSink& msg);
 
 // CosinusQuiet and AlmostOneLineQuiet: the results of Cosinus and
 // AlmostOneLine without the message. Where Cosinus would print its
@@ -70,6 +78,8 @@ bool AlmostOneLineQuiet(PointR3 A, PointR3 B, PointR3 C, double prec, bool& mess
 // When a, or else b, is not a vertex of T: prints
 // "Problem in FindCotangent...(). Exit.\n" and returns -1.0.
 double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp);
+double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp,
+                                  MessageSink& msg);
 
 // FindCotangentQuiet: the result of FindCotangentInTheTriangle without its
 // messages; messageDue becomes true where it would print one. The value
@@ -98,10 +108,6 @@ int Add(std::vector<int>& v, int value);
 // t is left as it was.
 int TriangleExists(const std::vector<Triangle>& vt, int a, int b, int c, int& t);
 
-// IsTriangle: true when some triangle has each of a, b, c among its three
-// vertices.
-bool IsTriangle(const std::vector<Triangle>& vt, int a, int b, int c);
-
 // ---- initial triangulation ----
 
 // Initialize_DiffMiddle: spans a first triangulation over the N boundary
@@ -124,6 +130,8 @@ bool IsTriangle(const std::vector<Triangle>& vt, int a, int b, int c);
 //   vp unchanged).
 int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
                           unsigned int m, int ile);
+int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
+                          unsigned int m, int ile, MessageSink& msg);
 
 // AppendRing: appends ring s (1 <= s <= m) of a ring triangulation over the
 // n boundary points vp[0..n-1], with its triangles towards the previous ring
@@ -162,6 +170,9 @@ constexpr int MAX_SWEEPS = 3000;
 // Returns 0.
 int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
                       double CH1, double CH2, bool check_lenghts, double minL, double maxL);
+int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
+                      double CH1, double CH2, bool check_lenghts, double minL, double maxL,
+                      MessageSink& msg);
 
 // SwapEdgesUntilStable: one flip phase of MinimalizeSurface (maxPasses 1000):
 // EdgeSwapping again and again until a pass makes no flip, but at most
@@ -170,10 +181,14 @@ int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N
 // going on with the triangles as they are.\n". Returns the passes made (0
 // when maxPasses < 1, without a message).
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses);
+int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
+                         MessageSink& msg);
 
 // Indexed form; idx is kept matching vt.
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
                          TriangleIndex& idx);
+int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
+                         TriangleIndex& idx, MessageSink& msg);
 
 // EdgeSwapping: one pass of area-reducing edge flips over the triangles in
 // index order, each read as currently stored. Per triangle the first of the
@@ -183,12 +198,16 @@ int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, in
 // neither new triangle is on one line. Ends with RemoveDoubleTriangles.
 // Returns the number of flips. N is not used.
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N);
+int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
+                 MessageSink& msg);
 
 // Indexed form: idx is updated after each flip, so the later triangles of the
 // pass are queried on the flipped surface, and rebuilt after duplicate pairs
 // have been removed; it matches vt on return.
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
                  TriangleIndex& idx);
+int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
+                 TriangleIndex& idx, MessageSink& msg);
 
 // RemoveDoubleTriangles: for every pair i < j of triangles with the same three
 // vertex indices in any order, erases j and then i and goes on comparing the
@@ -203,10 +222,14 @@ int RemoveDoubleTriangles(std::vector<Triangle>& vt);
 // sweep; a move is undone when a triangle at the vertex, read in the copy being
 // written, has AlmostOneLine(..., 0.2). Returns 0.
 int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option);
+int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option,
+              MessageSink& msg);
 
 // Indexed form (the sweep changes no triangle).
 int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
               const TriangleIndex& idx);
+int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
+              const TriangleIndex& idx, MessageSink& msg);
 
 // AreaMinimazing: one sweep moving each interior vertex N.. to the solution of
 // C P = -S of its local area functional (positions before the sweep). The
@@ -215,10 +238,13 @@ int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, 
 // finite, or a triangle at the vertex then has AlmostOneLine(..., 0.02).
 // Returns 0.
 int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N);
+int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, MessageSink& msg);
 
 // Indexed form (the sweep changes no triangle).
 int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
                    const TriangleIndex& idx);
+int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
+                   const TriangleIndex& idx, MessageSink& msg);
 
 // ---- orientation ----
 
@@ -229,10 +255,12 @@ int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, in
 // Niemozliwy problem w AddOrientation() - ..." when no triangle holds 0 and 1
 // (vt unchanged).
 int AddOrientation(std::vector<Triangle>& vt);
+int AddOrientation(std::vector<Triangle>& vt, MessageSink& msg);
 
 // Indexed form. The orientation only rewrites vertex orders, so idx matches
 // vt before and after.
 int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx);
+int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx, MessageSink& msg);
 
 // PropageOrientation: orients every not yet done triangle reachable from t,
 // visiting for each triangle its edges (pa,pb), (pa,pc), (pb,pc) in this order
@@ -241,10 +269,13 @@ int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx);
 // contradicts the required one, or -1 with "ERROR(23): in PropageOrientation!
 // \n" when t is outside the list or done has fewer flags than vt triangles.
 int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done);
+int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done, MessageSink& msg);
 
 // Indexed form.
 int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
                        const TriangleIndex& idx);
+int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
+                       const TriangleIndex& idx, MessageSink& msg);
 
 // Orient: T2's vertices as (b, a, c) when T1 runs from a to b, else (a, b, c);
 // c is the first of T2's pa, pb, pc that is neither a nor b (T2's pc when

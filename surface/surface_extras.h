@@ -1,5 +1,7 @@
 // Surface code that the analysis does not call: alternative triangulations,
-// mesh repairs and edge diagnostics.
+// mesh repairs, edge diagnostics and a loose triangle query. Each function
+// that prints has a form of the same name that prints on the sink given as
+// its last parameter.
 #pragma once
 
 #include "surface.h"
@@ -23,6 +25,8 @@
 //   (vt empty, vp unchanged).
 int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
                unsigned int m);
+int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
+               unsigned int m, MessageSink& msg);
 
 // Initialize_Varen: a zig-zag strip over the polygon, every strip triangle
 // split into three at its centroid.
@@ -41,6 +45,8 @@ int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsign
 // m is not used.
 int Initialize_Varen(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
                      unsigned int m);
+int Initialize_Varen(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
+                     unsigned int m, MessageSink& msg);
 
 // Initialize_Mobius: a twisted band over the existing points, h = vp.size()/2:
 // appends (i, i+1, h+i) and (h+i, (h+i+1) % (2h), i+1) for i = 0..h-1 to vt
@@ -85,6 +91,8 @@ int Initialize_Mobius(std::vector<PointR3>& vp, std::vector<Triangle>& vt);
 // emptyIdsVP is not used.
 int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
                     std::vector<int>& emptyIdsVP);
+int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
+                    std::vector<int>& emptyIdsVP, MessageSink& msg);
 
 // JoinShortEdges: collapses edges shorter than minL until none is left.
 // Edges between two boundary vertices (both below N) stay.
@@ -110,11 +118,15 @@ int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, 
 //       "Problem in JoinShortEdges().\n"; the collapses made so far stay
 int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double minL,
                    std::vector<int>& emptyIdsVP);
+int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double minL,
+                   std::vector<int>& emptyIdsVP, MessageSink& msg);
 
 // RemoveTrianglesOneLines: erases every triangle whose points are collinear or
 // has two coinciding points (OneLine(vp[pa], vp[pb], vp[pc])), printing
 // "RemovedOneLine---\n" for each. Returns the number removed.
 int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle>& vt);
+int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle>& vt,
+                            MessageSink& msg);
 
 // DeleteCaps: replaces three triangles {i,j,l}, {i,k,l}, {j,k,l} around an
 // interior apex l (l >= N) by their base (i, j, k).
@@ -127,6 +139,8 @@ int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle
 // (<i>,<j>,<k>).\n" is printed. The apex stays in vp without triangles.
 // Ends by printing "\n". Visits every vertex quadruple. Returns 0.
 int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL);
+int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
+               MessageSink& msg);
 
 // WriteSingleEdgesOutOfLoop: for every triangle j and its edges (x,y) in the
 // order (pa,pb), (pa,pc), (pb,pc), z the third vertex: when x or y is N or
@@ -134,14 +148,20 @@ int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, doubl
 // "Edge (<x>,<y>) only in T<j>=(<x>,<y>,<z>).\n" to standard output.
 // Returns 0.
 int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N);
+int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N, MessageSink& msg);
 
 // WriteEdgesIn3Triangles: for every triangle and its edges in the same order,
 // when more than two triangles hold the edge prints
 // "Edge (<x>,<y>) in <count> triangles.\n" to standard output (once per
 // triangle holding it). Returns 0.
 int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt);
+int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt, MessageSink& msg);
 
 // FindNeighboursTriangles: the triangles across the edges (pa,pb), (pa,pc),
 // (pb,pc) of triangle tr, in this order, for every edge held by exactly two
 // triangles. 0 to 3 entries; empty when tr is not an index of vt.
 std::vector<int> FindNeighboursTriangles(const std::vector<Triangle>& vt, int tr);
+
+// IsTriangle: true when some triangle has each of a, b, c among its three
+// vertices.
+bool IsTriangle(const std::vector<Triangle>& vt, int a, int b, int c);

@@ -120,7 +120,8 @@ bool SameBits(const PointR3& a, const PointR3& b) {
 // would come once per test; when one is due, all tests are made again in
 // full order with their messages (printed becomes true).
 bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt, int i,
-                           const Fan& fan, double margin, const SweepLoop& loop, bool& printed) {
+                           const Fan& fan, double margin, const SweepLoop& loop, bool& printed,
+                           MessageSink& msg) {
     bool flat = false;
     bool messageDue = false;
     const std::size_t v = static_cast<std::size_t>(i - loop.fans.N);
@@ -140,13 +141,13 @@ bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Tr
         const EdgeTriangles& e = fan.edges[k];
         if (e.count >= 1) {
             const Triangle& T = vt[e.t1];
-            if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin)) {
+            if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin, msg)) {
                 flat = true;
             }
         }
         if (e.count >= 2) {
             const Triangle& T = vt[e.t2];
-            if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin)) {
+            if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin, msg)) {
                 flat = true;
             }
         }
@@ -162,7 +163,8 @@ bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Tr
 // (printed becomes true) and not kept, so every message comes as often as
 // before.
 double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
-                       const std::vector<PointR3>& vp, SweepLoop& loop, bool& printed) {
+                       const std::vector<PointR3>& vp, SweepLoop& loop, bool& printed,
+                       MessageSink& msg) {
     const Triangle& T = vt[static_cast<std::size_t>(t)];
     int corner = -1;
     if (T.pa != T.pb && T.pa != T.pc && T.pb != T.pc) {
@@ -176,7 +178,7 @@ double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
     const double cot = FindCotangentQuiet(T, a, b, vp, messageDue);
     if (messageDue) {
         printed = true;
-        return FindCotangentInTheTriangle(T, a, b, vp);
+        return FindCotangentInTheTriangle(T, a, b, vp, msg);
     }
     if (corner >= 0) {
         loop.cot[slot] = cot;

@@ -121,7 +121,8 @@ double TriangleAreaBeforeSweep(const SweepLoop& loop, int t);
 
 // FindCotangentInTheTriangle(vt[t], a, b, vp), kept per triangle corner.
 double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
-                       const std::vector<PointR3>& vp, SweepLoop& loop, bool& printed);
+                       const std::vector<PointR3>& vp, SweepLoop& loop, bool& printed,
+                       MessageSink& msg);
 
 // The place of the first triangle of interior vertex i in the kept terms.
 std::size_t FirstTermsOf(const SweepLoop& loop, int i);
@@ -135,6 +136,7 @@ const AreaTerms& TermsOfTriangle(SweepLoop& loop, const std::vector<PointR3>& vp
 // True when some triangle on an edge of the fan of i has AlmostOneLine at its
 // stored third vertex in the positions vpc.
 bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt, int i,
-                           const Fan& fan, double margin, const SweepLoop& loop, bool& printed);
+                           const Fan& fan, double margin, const SweepLoop& loop, bool& printed,
+                           MessageSink& msg);
 
 }  // namespace surface_internal

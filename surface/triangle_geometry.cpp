@@ -3,7 +3,6 @@
 #include "surface.h"
 
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -142,26 +141,38 @@ double CosinusQuiet(PointR3 A, PointR3 B, PointR3 C, bool& messageDue) {
 }
 
 double Cosinus(PointR3 A, PointR3 B, PointR3 C) {
+    return Cosinus(A, B, C, StandardMessages());
+}
+
+double Cosinus(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg) {
     bool messageDue = false;
     const double cos = CosinusQuiet(A, B, C, messageDue);
     if (messageDue) {
-        std::cout << "WARNING(23): We've got cosinus out of [-1,1].\n";
+        msg << "WARNING(23): We've got cosinus out of [-1,1].\n";
     }
     return cos;
 }
 
 bool OneLine(PointR3 A, PointR3 B, PointR3 C) {
-    if (std::fabs(1 - Cosinus(A, B, C)) < EPS) {
+    return OneLine(A, B, C, StandardMessages());
+}
+
+bool OneLine(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg) {
+    if (std::fabs(1 - Cosinus(A, B, C, msg)) < EPS) {
         return true;
     }
-    return std::fabs(-1 - Cosinus(A, B, C)) < EPS;
+    return std::fabs(-1 - Cosinus(A, B, C, msg)) < EPS;
 }
 
 bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec) {
-    if (CompareGeq(Cosinus(A, B, C), 1 - prec)) {
+    return AlmostOneLine(A, B, C, prec, StandardMessages());
+}
+
+bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec, MessageSink& msg) {
+    if (CompareGeq(Cosinus(A, B, C, msg), 1 - prec)) {
         return true;
     }
-    return CompareGeq(prec - 1, Cosinus(A, B, C));
+    return CompareGeq(prec - 1, Cosinus(A, B, C, msg));
 }
 
 bool AlmostOneLineQuiet(PointR3 A, PointR3 B, PointR3 C, double prec, bool& messageDue) {
@@ -176,12 +187,17 @@ bool AlmostOneLineQuiet(PointR3 A, PointR3 B, PointR3 C, double prec, bool& mess
 }
 
 double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp) {
+    return FindCotangentInTheTriangle(T, a, b, vp, StandardMessages());
+}
+
+double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp,
+                                  MessageSink& msg) {
     if (!IsVertexOf(T, a) || !IsVertexOf(T, b)) {
-        std::cout << "Problem in FindCotangent...(). Exit.\n";
+        msg << "Problem in FindCotangent...(). Exit.\n";
         return -1.0;
     }
     // the angle at the third vertex, opposite the edge a-b
-    return CotangentOfCosine(Cosinus(vp[a], vp[b], vp[ThirdVertex(T, a, b)]));
+    return CotangentOfCosine(Cosinus(vp[a], vp[b], vp[ThirdVertex(T, a, b)], msg));
 }
 
 double FindCotangentQuiet(Triangle T, int a, int b, const std::vector<PointR3>& vp,

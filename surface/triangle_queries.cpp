@@ -278,12 +278,3 @@ int TriangleExists(const std::vector<Triangle>& vt, int a, int b, int c, int& t)
     }
     return 0;
 }
-
-bool IsTriangle(const std::vector<Triangle>& vt, int a, int b, int c) {
-    for (const Triangle& t : vt) {
-        if (HoldsVertex(t, a) && HoldsVertex(t, b) && HoldsVertex(t, c)) {
-            return true;
-        }
-    }
-    return false;
-}

@@ -2,8 +2,6 @@
 // centre point, and either a fan or arcs closed by middle points.
 #include "surface.h"
 
-#include <iostream>
-
 void AppendRing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int m, int s,
                 PointR3 M) {
     const int off = (s - 1) * n;
@@ -74,10 +72,15 @@ void AppendArcs(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int 
 
 int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
                           unsigned int m, int ile) {
+    return Initialize_DiffMiddle(vp, vt, N, m, ile, StandardMessages());
+}
+
+int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
+                          unsigned int m, int ile, MessageSink& msg) {
     vt.clear();
     if (vp.size() != N) {
-        std::cout << "ERROR(23): Wrong arguments of Initialize_DiffMiddle(). There will be next "
-                     "errors and then the end.\n";
+        msg << "ERROR(23): Wrong arguments of Initialize_DiffMiddle(). There will be next "
+               "errors and then the end.\n";
         return -1;
     }
     if (m > MAX_RINGS) {

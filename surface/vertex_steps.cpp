@@ -26,7 +26,8 @@ enum LaplacianWeight {
 // triangles on the edge (i, j), ni is the number of neighbours of i.
 double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          const TriangleIndex& idx, int i, int j, const EdgeTriangles& e,
-                         std::size_t ni, int option, SweepLoop& loop, bool& printed) {
+                         std::size_t ni, int option, SweepLoop& loop, bool& printed,
+                         MessageSink& msg) {
     switch (option) {
     case AREA_WEIGHT: {
         // TriangleArea of the triangles in their stored order, positions
@@ -44,9 +45,9 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
         if (e.count <= 0) {
             return 0.0;
         }
-        double w = 0.5 * CornerCotangent(vt, e.t1, i, j, vp, loop, printed);
+        double w = 0.5 * CornerCotangent(vt, e.t1, i, j, vp, loop, printed, msg);
         if (e.count >= 2) {
-            w += 0.5 * CornerCotangent(vt, e.t2, i, j, vp, loop, printed);
+            w += 0.5 * CornerCotangent(vt, e.t2, i, j, vp, loop, printed, msg);
         }
         return w;
     }
@@ -122,7 +123,7 @@ void AddTerms(const AreaTerms& a, double C[3][3], double S[3]) {
 // The Laplacian step of vertex i: its new position in vpc, or none.
 void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
                    const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, int option,
-                   const Fan& fan, SweepLoop& loop, bool& printed) {
+                   const Fan& fan, SweepLoop& loop, bool& printed, MessageSink& msg) {
     if (fan.size == 0) {
         return;
     }
@@ -130,8 +131,8 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     PointR3 P{0.0, 0.0, 0.0};
     for (std::size_t k = 0; k < fan.size; ++k) {
         const int j = fan.nb[k];
-        const double w =
-            LaplacianWeightOf(vp, vt, idx, i, j, fan.edges[k], fan.size, option, loop, printed);
+        const double w = LaplacianWeightOf(vp, vt, idx, i, j, fan.edges[k], fan.size, option, loop,
+                                           printed, msg);
         W += w;
         P.x += w * vp[j].x;
         P.y += w * vp[j].y;
@@ -143,7 +144,7 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     vpc[i].x = P.x / W;
     vpc[i].y = P.y / W;
     vpc[i].z = P.z / W;
-    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, LAPLACIAN_UNDO_MARGIN, loop, printed)) {
+    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, LAPLACIAN_UNDO_MARGIN, loop, printed, msg)) {
         vpc[i] = vp[i];
     }
 }
@@ -151,7 +152,7 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
 // The area-minimising step of vertex i: its new position in vpc, or none.
 void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
               const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, const Fan& fan,
-              SweepLoop& loop, bool& printed) {
+              SweepLoop& loop, bool& printed, MessageSink& msg) {
     if (static_cast<std::size_t>(i) >= idx.incident.size()) {
         return;  // in no triangle
     }
@@ -190,7 +191,7 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
         return;
     }
     vpc[i] = P;
-    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, AREA_MOVE_UNDO_MARGIN, loop, printed)) {
+    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, AREA_MOVE_UNDO_MARGIN, loop, printed, msg)) {
         vpc[i] = vp[i];
     }
 }

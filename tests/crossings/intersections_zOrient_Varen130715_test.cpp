@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -651,10 +652,9 @@ TEST(OrderIntersections, ShortListsAndMixedBonds) {
     EXPECT_EQ(OrderIntersections(one, false), 1);
 
     std::vector<Intersection> mixed = {At(0, 5, 2.0), At(1, 5, 1.0), At(2, 6, 0.0)};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(OrderIntersections(mixed, true), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "WARNING(23): Error in OrderIntersections()\n");
+    std::ostringstream msg;
+    EXPECT_EQ(OrderIntersections(mixed, true, msg), -1);
+    EXPECT_EQ(msg.str(), "WARNING(23): Error in OrderIntersections()\n");
     EXPECT_EQ(mixed[0].T, 0);
     EXPECT_EQ(mixed[1].T, 1);
     EXPECT_EQ(mixed[2].T, 2);

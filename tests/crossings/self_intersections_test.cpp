@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,13 @@ TEST(SelfIntersectionLoop, TrianglesSharingAVertexAreNotTested) {
     // (0, 0, 0); vertex 3 is a copy of vertex 0 under another index.
     const std::vector<PointR3> vp = {{0, 0, 0}, {4, 0, 0},  {0, 4, 0},
                                      {0, 0, 0}, {1, 1, -1}, {1, 1, 1}};
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(SelfIntersection_Loop(vp, {{0, 1, 2}, {0, 4, 5}}).empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::ostringstream msg;
+    EXPECT_TRUE(SelfIntersection_Loop(vp, {{0, 1, 2}, {0, 4, 5}}, msg).empty());
+    EXPECT_EQ(msg.str(), "");
     // Under different indices the pair is tested (and meets in five edges).
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(SelfIntersection_Loop(vp, {{0, 1, 2}, {3, 4, 5}}).empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    std::ostringstream msg2;
+    EXPECT_TRUE(SelfIntersection_Loop(vp, {{0, 1, 2}, {3, 4, 5}}, msg2).empty());
+    EXPECT_EQ(msg2.str(),
               "WARNING(23): Strange self intersection: 5 edges between triangles 0 and 1.\n");
     EXPECT_TRUE(SelfIntersection_Loop(vp, {}).empty());
 }
@@ -56,9 +57,9 @@ TEST(SelfIntersectionLoop, MoreThanTwoEdgesOnlyWarn) {
     // edge through it: all three of its edges meet triangle 0.
     const std::vector<PointR3> vp = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0},
                                      {1, 1, 0}, {1, 2, 1}, {1, 2, -1}};
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(SelfIntersection_Loop(vp, {{0, 1, 2}, {3, 4, 5}}).empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    std::ostringstream msg;
+    EXPECT_TRUE(SelfIntersection_Loop(vp, {{0, 1, 2}, {3, 4, 5}}, msg).empty());
+    EXPECT_EQ(msg.str(),
               "WARNING(23): Strange self intersection: 3 edges between triangles 0 and 1.\n");
 }
 

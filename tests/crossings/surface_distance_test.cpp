@@ -1,5 +1,6 @@
 // Tests of the shortest paths over the triangulation and of the surface
 // distance between two points in two triangles.
+#include "crossings_extras.h"
 #include "intersections_zOrient_Varen130715.h"
 
 #include <cmath>

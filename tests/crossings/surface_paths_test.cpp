@@ -3,6 +3,7 @@
 // the last bit, on surfaces built as a run builds them and on awkward ones
 // (coincident vertices, paths of 1000 or more, separate pieces); the kept
 // searches give the distances and prunings of fresh ones.
+#include "crossings_extras.h"
 #include "intersections_zOrient_Varen130715.h"
 #include "surface.h"
 

@@ -61,20 +61,20 @@ TEST(WriteIntersections, TokenListsMatchTable) {
     for (const TokenCase& c : kTokenCases) {
         SCOPED_TRACE(c.name);
         std::ostringstream file;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(WriteIntersections(c.vi, c.orient, c.reducedAlso, 1, file, c.sp), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        std::ostringstream msg;
+        EXPECT_EQ(WriteIntersections(c.vi, c.orient, c.reducedAlso, 1, file, c.sp, msg), 0);
+        EXPECT_EQ(msg.str(), "");
         EXPECT_EQ(file.str(), c.expected);
 
         std::ostringstream unused;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(WriteIntersections(c.vi, c.orient, c.reducedAlso, 0, unused, c.sp), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expected);
+        std::ostringstream msg2;
+        EXPECT_EQ(WriteIntersections(c.vi, c.orient, c.reducedAlso, 0, unused, c.sp, msg2), 0);
+        EXPECT_EQ(msg2.str(), c.expected);
         EXPECT_EQ(unused.str(), "");
 
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(WriteIntersectionsSTDOUT(c.vi, c.orient, c.reducedAlso, c.sp), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expected);
+        std::ostringstream msg3;
+        EXPECT_EQ(WriteIntersectionsSTDOUT(c.vi, c.orient, c.reducedAlso, c.sp, msg3), 0);
+        EXPECT_EQ(msg3.str(), c.expected);
     }
 }
 
@@ -120,16 +120,15 @@ TEST(WriteNeighbours, OneLinePerCrossingThenTheRule) {
     b.B = 30;
     b.ac1 = "";
     b.ac2 = "";
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(WriteNeighbours({a, b}), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "12(ALA,GLY):  10CYS, 11ALA, 12ALA, 13GLY, 14SER, \n"
-              "30(,):  \n"
-              "------\n");
+    std::ostringstream msg;
+    EXPECT_EQ(WriteNeighbours({a, b}, msg), 0);
+    EXPECT_EQ(msg.str(), "12(ALA,GLY):  10CYS, 11ALA, 12ALA, 13GLY, 14SER, \n"
+                         "30(,):  \n"
+                         "------\n");
 
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(WriteNeighbours({}), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "------\n");
+    std::ostringstream msg2;
+    EXPECT_EQ(WriteNeighbours({}, msg2), 0);
+    EXPECT_EQ(msg2.str(), "------\n");
 }
 
 }  // namespace

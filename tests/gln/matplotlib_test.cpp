@@ -2,6 +2,7 @@
 // matplotlib: draw_gln_matrices draws on a real axis saved as PNG, and the
 // standalone script runs to its end.
 #include "GLN.h"
+#include "gln_extras.h"
 #include "gln_fixtures.h"
 
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // row by row; a whole-matrix build, kept here as the reference, must give
 // the same bytes.
 #include "GLN.h"
+#include "gln_extras.h"
 #include "gln_fixtures.h"
 
 #include <array>

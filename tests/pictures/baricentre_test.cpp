@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -190,9 +191,9 @@ TEST(ReadGaussSolutions, BackSubstitutes) {
 }
 
 TEST(ReadGaussSolutions, ReportsTheFirstZeroOnTheDiagonal) {
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(ReadGaussSolutions({{1, 0, 0, 1}, {0, 5e-6, 0, 1}, {0, 0, 0, 1}}).empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ZERO in Gauss Matrix (1).\n");
+    std::ostringstream msg;
+    EXPECT_TRUE(ReadGaussSolutions({{1, 0, 0, 1}, {0, 5e-6, 0, 1}, {0, 0, 0, 1}}, msg).empty());
+    EXPECT_EQ(msg.str(), "ZERO in Gauss Matrix (1).\n");
 }
 
 // The compact elimination must give the dense one's solutions to the last
@@ -203,12 +204,11 @@ void ExpectSameAsDense(const GaussMatrix& dense, SparseSystem sparse) {
     const int g = Gauss(M);
     ASSERT_EQ(GaussSparse(sparse, 1LL << 40), g);
     if (g == 0) {
-        testing::internal::CaptureStdout();
-        const std::vector<double> v = ReadGaussSolutions(M);
-        const std::string message = testing::internal::GetCapturedStdout();
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(ReadSparseSolutions(sparse, 0), v);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), message);
+        std::ostringstream denseMessages;
+        const std::vector<double> v = ReadGaussSolutions(M, denseMessages);
+        std::ostringstream sparseMessages;
+        EXPECT_EQ(ReadSparseSolutions(sparse, 0, sparseMessages), v);
+        EXPECT_EQ(sparseMessages.str(), denseMessages.str());
     }
 }
 
@@ -288,16 +288,18 @@ TEST(GaussSparse, StopsAboveTheEntryBound) {
     EXPECT_EQ(GaussSparse(filled, stored), -2);  // the fill passes the bound
     SparseSystem ample = S;
     EXPECT_EQ(GaussSparse(ample, 100 * stored), 0);
-    EXPECT_TRUE(ReadSparseSolutions(below, 0).empty());
-    EXPECT_EQ(ReadSparseSolutions(ample, 0).size(), static_cast<std::size_t>(m - real.N));
+    std::ostringstream msg;
+    EXPECT_TRUE(ReadSparseSolutions(below, 0, msg).empty());
+    EXPECT_EQ(ReadSparseSolutions(ample, 0, msg).size(), static_cast<std::size_t>(m - real.N));
+    EXPECT_EQ(msg.str(), "");
 }
 
 TEST(PrepareBaricentre, SquareWithOneCentralVertex) {
     // Vertex 4 is joined to all four corners: 4 u = sum of the corners = 0.
     const std::vector<Triangle> fan = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
-    testing::internal::CaptureStdout();
-    const std::vector<PointR2> p = PrepareBaricentre(fan, 4, 5);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::ostringstream msg;
+    const std::vector<PointR2> p = PrepareBaricentre(fan, 4, 5, msg);
+    EXPECT_EQ(msg.str(), "");
     ASSERT_EQ(p.size(), 5u);
     // R = 1 / sin(pi/2) = 1; the cosines and sines of multiples of pi/2 that
     // should be 0 are snapped to exactly 0.
@@ -319,15 +321,15 @@ TEST(PrepareBaricentre, TwoInteriorVertices) {
 
 TEST(PrepareBaricentre, FailuresGiveAnEmptyLayout) {
     // No interior vertex: nothing to solve, no message.
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {0, 2, 3}}, 4, 4).empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::ostringstream msg;
+    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {0, 2, 3}}, 4, 4, msg).empty());
+    EXPECT_EQ(msg.str(), "");
 
     // Interior vertices 4, 5, 6 form a triangle apart from the boundary: each
     // row is 2 u_i - u_j - u_k = 0, a singular system.
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {4, 5, 6}}, 4, 7).empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Problem z Gaussem.\n");
+    std::ostringstream msg2;
+    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {4, 5, 6}}, 4, 7, msg2).empty());
+    EXPECT_EQ(msg2.str(), "Problem z Gaussem.\n");
 }
 
 TEST(EvenBarricentre, PullsTowardsTheCentroidAlongTanh) {

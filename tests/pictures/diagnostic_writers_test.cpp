@@ -1,7 +1,7 @@
 // Tests of the diagnostic writers: the point and triangle dumps, the plain
 // PDB chain and the Mathematica scene with tails and self-crossings.
-#include "mathematica_check.h"
 #include "diagnostic_writers.h"
+#include "mathematica_check.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -25,18 +25,18 @@ std::vector<ChainAtom> Chain(const std::vector<PointR3>& points) {
 }
 
 TEST(PrintPoints, OneLineInTheDefaultFormat) {
-    testing::internal::CaptureStdout();
-    PrintPoints({{0, 1.5, -2}, {1e-05, 3, 4}});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "PUNKTY: \n(0,1.5,-2), (1e-05,3,4), \n");
-    testing::internal::CaptureStdout();
-    PrintPoints({});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "PUNKTY: \n\n");
+    std::ostringstream msg;
+    PrintPoints({{0, 1.5, -2}, {1e-05, 3, 4}}, msg);
+    EXPECT_EQ(msg.str(), "PUNKTY: \n(0,1.5,-2), (1e-05,3,4), \n");
+    std::ostringstream msg2;
+    PrintPoints({}, msg2);
+    EXPECT_EQ(msg2.str(), "PUNKTY: \n\n");
 }
 
 TEST(PrintTriangles2, VertexIndices) {
-    testing::internal::CaptureStdout();
-    PrintTriangles2({}, {{0, 1, 2}, {2, 1, 3}});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "(0, 1, 2)\n(2, 1, 3)\n");
+    std::ostringstream msg;
+    PrintTriangles2({}, {{0, 1, 2}, {2, 1, 3}}, msg);
+    EXPECT_EQ(msg.str(), "(0, 1, 2)\n(2, 1, 3)\n");
 }
 
 const std::vector<PointR3> kTriangle = {{0, 0, 0}, {1.5e-05, 1, 0}, {0, 1, -2.5}};
@@ -52,9 +52,9 @@ TEST(PrintTriangles, SceneToStreamAndStandardOutput) {
     PrintTrianglesToFile(kTriangle, vt, file, 3);
     EXPECT_EQ(file.str(), want);
     EXPECT_EQ(MathematicaProblems(file.str()), std::vector<std::string>{});
-    testing::internal::CaptureStdout();
-    PrintTriangles(kTriangle, vt, 3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), want);
+    std::ostringstream msg;
+    PrintTriangles(kTriangle, vt, 3, msg);
+    EXPECT_EQ(msg.str(), want);
 }
 
 TEST(PrintTriangles, BoundaryLineForOddN) {

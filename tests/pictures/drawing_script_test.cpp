@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -43,9 +44,10 @@ std::size_t Count(const std::string& text, const std::string& what) {
 TEST(PrintBariToPySvg, GoldenScriptOfASmallSurface) {
     PlanarCase c = SmallSquare();
     std::ostringstream f;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(PrintBari_ToPySvg(c.layout, c.vt, f, c.N, c.endbr, c.n1, c.n2, c.kept, "small"), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::ostringstream msg;
+    EXPECT_EQ(PrintBari_ToPySvg(c.layout, c.vt, f, c.N, c.endbr, c.n1, c.n2, c.kept, "small", msg),
+              0);
+    EXPECT_EQ(msg.str(), "");
     const std::string golden = ReadDataFile("pictures/F_PYsvgBari_small.py");
     ASSERT_FALSE(golden.empty());
     const std::vector<std::string> got = Lines(f.str());
@@ -169,9 +171,9 @@ TEST(PrintBariToPySvg, LayoutNotCoveringTheSurfaceWritesNothing) {
         PlanarCase c = SmallSquare();
         std::vector<PointR2> layout = k.layout;
         std::ostringstream f;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(PrintBari_ToPySvg(layout, c.vt, f, k.N, k.endbr, 5, 4, k.kept, "x"), -1);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR(23)\n");
+        std::ostringstream msg;
+        EXPECT_EQ(PrintBari_ToPySvg(layout, c.vt, f, k.N, k.endbr, 5, 4, k.kept, "x", msg), -1);
+        EXPECT_EQ(msg.str(), "ERROR(23)\n");
         EXPECT_EQ(f.str(), "");
         EXPECT_EQ(layout.size(), k.layout.size());
     }

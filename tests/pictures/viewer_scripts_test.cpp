@@ -1,13 +1,13 @@
 // Tests of the JSmol and VMD scripts; the VMD scripts are also run by tclsh
 // against stand-ins of the VMD commands.
 #include "crossing_fixture.h"
+#include "diagnostic_writers.h"
 #include "pictures.h"
 #include "run_command.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
@@ -18,9 +18,8 @@ namespace {
 struct Square {
     std::vector<PointR3> vp{{0, 0, 0}, {1.5, -4e-06, 0}, {1, 1, 0}, {0, 1, 2}};
     std::vector<Triangle> vt{{0, 1, 2}, {0, 2, 3}};
-    std::vector<Intersection> vi{Crossing(0, 3, 1, 2), Crossing(1, 57, -1, 0),
-                                 Crossing(1, 4, 1, 1), Crossing(0, 60, 1, 0),
-                                 Crossing(1, 61, 0, 0)};
+    std::vector<Intersection> vi{Crossing(0, 3, 1, 2), Crossing(1, 57, -1, 0), Crossing(1, 4, 1, 1),
+                                 Crossing(0, 60, 1, 0), Crossing(1, 61, 0, 0)};
 };
 
 std::string Jsmol(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
@@ -56,8 +55,8 @@ CommandResult SourceInStubs(const std::string& script, const std::string& name,
                             const std::string& chain = "") {
     const std::string path = name + ".tcl";
     std::ofstream(path) << script;
-    std::string command = "/usr/bin/tclsh " LOOPSURF_TEST_SUPPORT_DIR "/vmd_stubs.tcl " +
-                          ShellQuote(path);
+    std::string command =
+        "/usr/bin/tclsh " LOOPSURF_TEST_SUPPORT_DIR "/vmd_stubs.tcl " + ShellQuote(path);
     if (!chain.empty()) {
         command += " " + ShellQuote(chain);
     }
@@ -66,25 +65,24 @@ CommandResult SourceInStubs(const std::string& script, const std::string& name,
 
 TEST(PrintTrianglesJSMOL, WritesTheWholeScript) {
     Square s;
-    EXPECT_EQ(Jsmol(s.vp, s.vt, s.vi),
-              "draw polygon0 [{0 0 0} {1.5 -4e-06 0} {1 1 0}]; \n"
-              "draw polygon1 [{0 0 0} {1 1 0} {0 1 2}]; \n"
-              "draw polygon2 [{0 0 0} {1 1 0} {0 1 2}]; \n"
-              "color $polygon* [xDDDDDD];\n"
-              "draw cylinder {0 0 0} {1 1 0} radius 0.23;\n"
-              "draw color orange;\n"
-              "isosurface i1 center {0 0 0} color orange sphere 0.46;\n"
-              "isosurface i2 center {1 1 0} color orange sphere 0.46;\n"
-              "draw polygon_int0 [{0 0 0} {1.5 -4e-06 0} {1 1 0}]; \n"
-              "color $polygon_int0 gray; \n"
-              "draw polygon_int2 [{0 0 0} {1 1 0} {0 1 2}]; \n"
-              "color $polygon_int2 gray; \n"
-              "draw polygon_int1 [{0 0 0} {1 1 0} {0 1 2}]; \n"
-              "color $polygon_int1 green; \n"
-              "draw polygon_int3 [{0 0 0} {1.5 -4e-06 0} {1 1 0}]; \n"
-              "color $polygon_int3 blue; \n"
-              "draw polygon_int4 [{0 0 0} {1 1 0} {0 1 2}]; \n"
-              "color $polygon_int4 yellow; \n");
+    EXPECT_EQ(Jsmol(s.vp, s.vt, s.vi), "draw polygon0 [{0 0 0} {1.5 -4e-06 0} {1 1 0}]; \n"
+                                       "draw polygon1 [{0 0 0} {1 1 0} {0 1 2}]; \n"
+                                       "draw polygon2 [{0 0 0} {1 1 0} {0 1 2}]; \n"
+                                       "color $polygon* [xDDDDDD];\n"
+                                       "draw cylinder {0 0 0} {1 1 0} radius 0.23;\n"
+                                       "draw color orange;\n"
+                                       "isosurface i1 center {0 0 0} color orange sphere 0.46;\n"
+                                       "isosurface i2 center {1 1 0} color orange sphere 0.46;\n"
+                                       "draw polygon_int0 [{0 0 0} {1.5 -4e-06 0} {1 1 0}]; \n"
+                                       "color $polygon_int0 gray; \n"
+                                       "draw polygon_int2 [{0 0 0} {1 1 0} {0 1 2}]; \n"
+                                       "color $polygon_int2 gray; \n"
+                                       "draw polygon_int1 [{0 0 0} {1 1 0} {0 1 2}]; \n"
+                                       "color $polygon_int1 green; \n"
+                                       "draw polygon_int3 [{0 0 0} {1.5 -4e-06 0} {1 1 0}]; \n"
+                                       "color $polygon_int3 blue; \n"
+                                       "draw polygon_int4 [{0 0 0} {1 1 0} {0 1 2}]; \n"
+                                       "color $polygon_int4 yellow; \n");
 }
 
 TEST(PrintTrianglesJSMOL, EndsAfterTheBridgeWithoutCrossings) {
@@ -111,9 +109,9 @@ TEST(ViewerScripts, BridgeRadiiFollowTheVertexCount) {
         const char* srad;
         const char* crad;
     };
-    const Case cases[] = {{3, "0.46", "0.23"},  {39, "0.46", "0.23"}, {40, "0.6", "0.3"},
-                          {74, "0.6", "0.3"},   {75, "0.8", "0.4"},   {99, "0.8", "0.4"},
-                          {100, "1", "0.5"},    {500, "1", "0.5"}};
+    const Case cases[] = {{3, "0.46", "0.23"}, {39, "0.46", "0.23"}, {40, "0.6", "0.3"},
+                          {74, "0.6", "0.3"},  {75, "0.8", "0.4"},   {99, "0.8", "0.4"},
+                          {100, "1", "0.5"},   {500, "1", "0.5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vertices);
         std::vector<PointR3> vp(c.vertices, PointR3{1, 2, 3});
@@ -131,8 +129,7 @@ TEST(ViewerScripts, BridgeRadiiFollowTheVertexCount) {
         for (const std::string& text : {rgb.str(), rainbow.str()}) {
             EXPECT_NE(text.find("} radius " + crad + " filled yes resolution 100\n"),
                       std::string::npos);
-            EXPECT_EQ(LinesStarting(text, "draw sphere {1 2 3} radius " + srad +
-                                              " resolution 100")
+            EXPECT_EQ(LinesStarting(text, "draw sphere {1 2 3} radius " + srad + " resolution 100")
                           .size(),
                       2u);
         }
@@ -141,78 +138,76 @@ TEST(ViewerScripts, BridgeRadiiFollowTheVertexCount) {
 
 TEST(PrintTrianglesTCL_Rainbow, WritesTheWholeScript) {
     Square s;
-    const std::string table =
-        "color change rgb 0 1 0 0\n"
-        "color change rgb 1 1 0.142857 0\n"
-        "color change rgb 2 1 0.285714 0\n"
-        "color change rgb 3 1 0.428571 0\n"
-        "color change rgb 4 1 0.571429 0\n"
-        "color change rgb 5 1 0.714286 0\n"
-        "color change rgb 6 1 0.857143 0\n"
-        "color change rgb 7 1 1 0\n"
-        "color change rgb 8 0.857143 1 0\n"
-        "color change rgb 9 0.714286 1 0\n"
-        "color change rgb 10 0.571429 1 0\n"
-        "color change rgb 11 0.428571 1 0\n"
-        "color change rgb 12 0.285714 1 0\n"
-        "color change rgb 13 0.142857 1 0\n"
-        "color change rgb 14 0 1 0\n"
-        "color change rgb 15 0 1 0.142857\n"
-        "color change rgb 16 0 1 0.285714\n"
-        "color change rgb 17 0 1 0.428571\n"
-        "color change rgb 18 0 1 0.571429\n"
-        "color change rgb 19 0 1 0.714286\n"
-        "color change rgb 20 0 1 0.857143\n"
-        "color change rgb 21 0 1 1\n"
-        "color change rgb 22 0 0.857143 1\n"
-        "color change rgb 23 0 0.714286 1\n"
-        "color change rgb 24 0 0.571429 1\n"
-        "color change rgb 25 0 0.428571 1\n"
-        "color change rgb 26 0 0.285714 1\n"
-        "color change rgb 27 0 0.142857 1\n"
-        "color change rgb 28 0 0.142857 1\n"
-        "color change rgb 29 0 0.142857 1\n"
-        "color change rgb 30 0.97 0.93 0.7\n"
-        "color change rgb 31 0.6 0.6 0.6\n"
-        "color change rgb 32 0 0 0\n"
-        "color Display Background orange3\n";
+    const std::string table = "color change rgb 0 1 0 0\n"
+                              "color change rgb 1 1 0.142857 0\n"
+                              "color change rgb 2 1 0.285714 0\n"
+                              "color change rgb 3 1 0.428571 0\n"
+                              "color change rgb 4 1 0.571429 0\n"
+                              "color change rgb 5 1 0.714286 0\n"
+                              "color change rgb 6 1 0.857143 0\n"
+                              "color change rgb 7 1 1 0\n"
+                              "color change rgb 8 0.857143 1 0\n"
+                              "color change rgb 9 0.714286 1 0\n"
+                              "color change rgb 10 0.571429 1 0\n"
+                              "color change rgb 11 0.428571 1 0\n"
+                              "color change rgb 12 0.285714 1 0\n"
+                              "color change rgb 13 0.142857 1 0\n"
+                              "color change rgb 14 0 1 0\n"
+                              "color change rgb 15 0 1 0.142857\n"
+                              "color change rgb 16 0 1 0.285714\n"
+                              "color change rgb 17 0 1 0.428571\n"
+                              "color change rgb 18 0 1 0.571429\n"
+                              "color change rgb 19 0 1 0.714286\n"
+                              "color change rgb 20 0 1 0.857143\n"
+                              "color change rgb 21 0 1 1\n"
+                              "color change rgb 22 0 0.857143 1\n"
+                              "color change rgb 23 0 0.714286 1\n"
+                              "color change rgb 24 0 0.571429 1\n"
+                              "color change rgb 25 0 0.428571 1\n"
+                              "color change rgb 26 0 0.285714 1\n"
+                              "color change rgb 27 0 0.142857 1\n"
+                              "color change rgb 28 0 0.142857 1\n"
+                              "color change rgb 29 0 0.142857 1\n"
+                              "color change rgb 30 0.97 0.93 0.7\n"
+                              "color change rgb 31 0.6 0.6 0.6\n"
+                              "color change rgb 32 0 0 0\n"
+                              "color Display Background orange3\n";
     EXPECT_EQ(Rainbow(s.vp, s.vt, s.vi, 5, 6),
-              table +
-                  "mol modstyle 0 0 Tube 0.3 40.0\n"
-                  "mol modselect 0 0 chain A and resid 5\n"
-                  "mol modcolor  0 0 ColorID 0\n"
-                  "mol addrep 0\n"
-                  "mol modstyle 1 0 VDW 0.3 40.0\n"
-                  "mol modselect 1 0 chain A and name CA and resid 5\n"
-                  "mol modcolor 1 0 ColorID 0\n"
-                  "mol addrep 0\n"
-                  "mol modstyle 2 0 Tube 0.3 40.0\n"
-                  "mol modselect 2 0 chain A and resid 6\n"
-                  "mol modcolor  2 0 ColorID 29\n"
-                  "mol addrep 0\n"
-                  "mol modstyle 3 0 VDW 0.3 40.0\n"
-                  "mol modselect 3 0 chain A and name CA and resid 6\n"
-                  "mol modcolor 3 0 ColorID 29\n"
-                  "\nlight 2 on\n"
-                  "draw material AOChalky\n"
-                  "draw color 30\n\n"
-                  "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
-                  "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
-                  "draw material Opaque\n"
-                  "draw color 3\n"
-                  "draw cylinder {0 0 0} {1 1 0} radius 0.23 filled yes resolution 100\n"
-                  "draw sphere {0 0 0} radius 0.46 resolution 100\n"
-                  "draw sphere {1 1 0} radius 0.46 resolution 100\n"
-                  "draw color 31\n"
-                  "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
-                  "draw color 31\n"
-                  "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
-                  "draw color 14\n"
-                  "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
-                  "draw color 29\n"
-                  "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
-                  "draw color 7\n"
-                  "draw triangle {0 0 0} {1 1 0} {0 1 2} \n");
+              table + "mol modstyle 0 0 Tube 0.3 40.0\n"
+                      "mol modselect 0 0 chain A and resid 5\n"
+                      "mol modcolor  0 0 ColorID 0\n"
+                      "mol addrep 0\n"
+                      "mol modstyle 1 0 VDW 0.3 40.0\n"
+                      "mol modselect 1 0 chain A and name CA and resid 5\n"
+                      "mol modcolor 1 0 ColorID 0\n"
+                      "mol addrep 0\n"
+                      "mol modstyle 2 0 Tube 0.3 40.0\n"
+                      "mol modselect 2 0 chain A and resid 6\n"
+                      "mol modcolor  2 0 ColorID 29\n"
+                      "mol addrep 0\n"
+                      "mol modstyle 3 0 VDW 0.3 40.0\n"
+                      "mol modselect 3 0 chain A and name CA and resid 6\n"
+                      "mol modcolor 3 0 ColorID 29\n"
+                      "\nlight 2 on\n"
+                      "draw material AOChalky\n"
+                      "draw color 30\n\n"
+                      "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
+                      "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
+                      "draw material Opaque\n"
+                      "draw color 3\n"
+                      "draw cylinder {0 0 0} {1 1 0} radius 0.23 filled yes resolution 100\n"
+                      "draw sphere {0 0 0} radius 0.46 resolution 100\n"
+                      "draw sphere {1 1 0} radius 0.46 resolution 100\n"
+                      "draw color 31\n"
+                      "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
+                      "draw color 31\n"
+                      "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
+                      "draw color 14\n"
+                      "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
+                      "draw color 29\n"
+                      "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
+                      "draw color 7\n"
+                      "draw triangle {0 0 0} {1 1 0} {0 1 2} \n");
 }
 
 // The ColorIDs of the tube representations, in order.
@@ -301,8 +296,8 @@ TEST(PrintTrianglesTCL_Rainbow, ChainLetterIsOneTclWord) {
         char chain;
         const char* written;
     };
-    const Case cases[] = {{'A', "A"},   {'z', "z"},   {'7', "7"},   {'$', "\\$"},
-                          {'[', "\\["}, {' ', "\\ "}, {'"', "\\\""}, {';', "\\;"},
+    const Case cases[] = {{'A', "A"},   {'z', "z"},     {'7', "7"},    {'$', "\\$"},
+                          {'[', "\\["}, {' ', "\\ "},   {'"', "\\\""}, {';', "\\;"},
                           {'{', "\\{"}, {'\\', "\\\\"}, {'_', "\\_"}};
     for (const Case& c : cases) {
         const std::string chain(1, c.chain);
@@ -320,35 +315,34 @@ TEST(PrintTrianglesTCL_RWB, WritesTheWholeScript) {
     Square s;
     std::ostringstream out;
     PrintTrianglesTCL_RWB(s.vp, s.vt, 4, 2, s.vi, 'B', out);
-    EXPECT_EQ(out.str(),
-              "mol modstyle 0 0 Tube 0.3 40.0\n"
-              "mol modselect 0 0 chain B \n"
-              "mol modcolor 0 0 Index\n"
-              "mol addrep 0\n"
-              "mol modstyle 1 0 VDW 0.2 40.0\n"
-              "mol modselect 1 0 chain B and name CA\n"
-              "mol modcolor 1 0 Index\n"
-              "light 2 on\n"
-              "draw material AOChalky\n"
-              "color change rgb 4 0.97 0.93 0.7\n"
-              "draw color 4\n\n"
-              "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
-              "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
-              "draw material Opaque\n"
-              "draw color orange\n"
-              "draw cylinder {0 0 0} {1 1 0} radius 0.5 filled yes resolution 100\n"
-              "draw sphere {0 0 0} radius 1 resolution 100\n"
-              "draw sphere {1 1 0} radius 1 resolution 100\n"
-              "draw color gray\n"
-              "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
-              "draw color gray\n"
-              "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
-              "draw color green\n"
-              "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
-              "draw color blue\n"
-              "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
-              "draw color yellow\n"
-              "draw triangle {0 0 0} {1 1 0} {0 1 2} \n");
+    EXPECT_EQ(out.str(), "mol modstyle 0 0 Tube 0.3 40.0\n"
+                         "mol modselect 0 0 chain B \n"
+                         "mol modcolor 0 0 Index\n"
+                         "mol addrep 0\n"
+                         "mol modstyle 1 0 VDW 0.2 40.0\n"
+                         "mol modselect 1 0 chain B and name CA\n"
+                         "mol modcolor 1 0 Index\n"
+                         "light 2 on\n"
+                         "draw material AOChalky\n"
+                         "color change rgb 4 0.97 0.93 0.7\n"
+                         "draw color 4\n\n"
+                         "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
+                         "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
+                         "draw material Opaque\n"
+                         "draw color orange\n"
+                         "draw cylinder {0 0 0} {1 1 0} radius 0.5 filled yes resolution 100\n"
+                         "draw sphere {0 0 0} radius 1 resolution 100\n"
+                         "draw sphere {1 1 0} radius 1 resolution 100\n"
+                         "draw color gray\n"
+                         "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
+                         "draw color gray\n"
+                         "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
+                         "draw color green\n"
+                         "draw triangle {0 0 0} {1 1 0} {0 1 2} \n"
+                         "draw color blue\n"
+                         "draw triangle {0 0 0} {1.5 -4e-06 0} {1 1 0} \n"
+                         "draw color yellow\n"
+                         "draw triangle {0 0 0} {1 1 0} {0 1 2} \n");
 }
 
 // The RGB script is the RWB script with an RGB colour scale and the bridge
@@ -388,8 +382,7 @@ TEST(VmdScripts, RunInTclAgainstTheVmdCommands) {
 
     // The stand-ins do reject what VMD would reject.
     const char* broken[] = {"mol modstyle 1 0 Tube 0.3 40.0\n",  // representation 1 not added
-                            "draw triangle {0 0} {1 1 0} {0 1 2}\n",
-                            "color change rgb 40 1 1 1\n",
+                            "draw triangle {0 0} {1 1 0} {0 1 2}\n", "color change rgb 40 1 1 1\n",
                             "mol modselect 0 0 chain A and resid x\n",
                             "draw sphere {0 0 0} radius 0,46 resolution 100\n"};
     for (const char* line : broken) {

@@ -1,9 +1,10 @@
 // Tests of the other first triangulations: rings with a fan, the centroid
 // strip and the twisted band.
-#include "surface_extras.h"
 #include "surface_expectations.h"
+#include "surface_extras.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,9 @@ TEST(Initialize, RingsAndFan) {
 TEST(Initialize, SizeMismatch) {
     std::vector<PointR3> vp = kQuad;
     std::vector<Triangle> vt = {{0, 1, 2}};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Initialize(vp, vt, 5, 1), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Wrong arguments of Initialize().End.\n");
+    std::ostringstream msg;
+    EXPECT_EQ(Initialize(vp, vt, 5, 1, msg), -1);
+    EXPECT_EQ(msg.str(), "Wrong arguments of Initialize().End.\n");
     EXPECT_TRUE(vt.empty());
     EXPECT_EQ(vp.size(), 4u);
 }
@@ -121,9 +122,9 @@ TEST(InitializeVaren, FewPoints) {
 TEST(InitializeVaren, SizeMismatch) {
     std::vector<PointR3> vp = Pentagon();
     std::vector<Triangle> vt = {{0, 1, 2}};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Initialize_Varen(vp, vt, 4, 0), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Wrong arguments of Initialize().End.\n");
+    std::ostringstream msg;
+    EXPECT_EQ(Initialize_Varen(vp, vt, 4, 0, msg), -1);
+    EXPECT_EQ(msg.str(), "Wrong arguments of Initialize().End.\n");
     EXPECT_TRUE(vt.empty());
     EXPECT_EQ(vp.size(), 5u);
 }

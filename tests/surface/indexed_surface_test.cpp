@@ -2,6 +2,7 @@
 // index answers every query as the scans do, also after flips, replacements
 // and removals, and the indexed flips, sweeps, minimisation and orientation
 // give the reference's vertices, triangles and messages to the last bit.
+#include "messages_of.h"
 #include "reference_surface.h"
 #include "surface.h"
 
@@ -225,12 +226,14 @@ TEST(IndexedSurface, FlipPhasesMatchTheScanningPhases) {
         std::vector<PointR3> vp = l.vp;
         std::vector<Triangle> vt = l.vt;
         for (int phase = 0; phase < 3; ++phase) {
-            testing::internal::CaptureStdout();
-            const int passes = SwapEdgesUntilStable(vp, vt, l.N, 1000);
-            const std::string indexed = testing::internal::GetCapturedStdout();
-            testing::internal::CaptureStdout();
-            const int scanned = reference::SwapEdgesUntilStable(l.vp, l.vt, l.N, 1000);
-            EXPECT_EQ(testing::internal::GetCapturedStdout(), indexed);
+            int passes = 0;
+            const std::string indexed = MessagesOf(
+                [&](MessageSink& m) { passes = SwapEdgesUntilStable(vp, vt, l.N, 1000, m); });
+            int scanned = 0;
+            EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                          scanned = reference::SwapEdgesUntilStable(l.vp, l.vt, l.N, 1000, m);
+                      }),
+                      indexed);
             EXPECT_EQ(passes, scanned);
             ExpectSameTriangles(vt, l.vt);
             // the next phase starts from moved vertices, as after a sweep loop
@@ -253,12 +256,12 @@ TEST(IndexedSurface, MinimisationMatchesTheScanningReference) {
         std::vector<PointR3> vp = l.vp;
         std::vector<Triangle> vt = l.vt;
         const double ch = thresholds[round % 3];
-        testing::internal::CaptureStdout();
-        MinimalizeSurface(vp, vt, l.N, option, ch, ch, false, 0.0, 5.0);
-        const std::string indexed = testing::internal::GetCapturedStdout();
-        testing::internal::CaptureStdout();
-        reference::MinimalizeSurface(l.vp, l.vt, l.N, option, ch, ch, false, 0.0, 5.0);
-        const std::string scanned = testing::internal::GetCapturedStdout();
+        const std::string indexed = MessagesOf([&](MessageSink& m) {
+            MinimalizeSurface(vp, vt, l.N, option, ch, ch, false, 0.0, 5.0, m);
+        });
+        const std::string scanned = MessagesOf([&](MessageSink& m) {
+            reference::MinimalizeSurface(l.vp, l.vt, l.N, option, ch, ch, false, 0.0, 5.0, m);
+        });
         EXPECT_EQ(indexed, scanned);
         ExpectSamePoints(vp, l.vp);
         ExpectSameTriangles(vt, l.vt);
@@ -354,7 +357,8 @@ TEST(QuietGeometry, FlatnessTestAnswersAsAlmostOneLine) {
     std::mt19937 rng(8);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     std::uniform_real_distribution<double> scale(0.01, 50.0);
-    const double margins[] = {0.2, 0.02, 0.5, 0.0011, 0.98, 0.989, 0.99, 0.995, 0.0, -0.5, 1.0, 1.5};
+    const double margins[] = {0.2,  0.02,  0.5, 0.0011, 0.98, 0.989,
+                              0.99, 0.995, 0.0, -0.5,   1.0,  1.5};
     const double inf = std::numeric_limits<double>::infinity();
     for (const double prec : margins) {
         SCOPED_TRACE("margin " + std::to_string(prec));
@@ -381,9 +385,9 @@ TEST(QuietGeometry, FlatnessTestAnswersAsAlmostOneLine) {
             const PointR3 B{C.x + r2 * c, C.y + r2 * s * 0.6, C.z + r2 * s * 0.8};
             bool due = false;
             const bool quiet = AlmostOneLineQuiet(A, B, C, prec, due);
-            testing::internal::CaptureStdout();
-            const bool printed = AlmostOneLine(A, B, C, prec);
-            const std::string message = testing::internal::GetCapturedStdout();
+            bool printed = false;
+            const std::string message =
+                MessagesOf([&](MessageSink& m) { printed = AlmostOneLine(A, B, C, prec, m); });
             ASSERT_EQ(quiet, printed) << c;
             ASSERT_EQ(due, !message.empty()) << c;
         }
@@ -398,9 +402,9 @@ TEST(QuietGeometry, FlatnessTestAnswersAsAlmostOneLine) {
         for (const auto& p : odd) {
             bool due = false;
             const bool quiet = AlmostOneLineQuiet(p[0], p[1], p[2], prec, due);
-            testing::internal::CaptureStdout();
-            const bool printed = AlmostOneLine(p[0], p[1], p[2], prec);
-            const std::string message = testing::internal::GetCapturedStdout();
+            bool printed = false;
+            const std::string message = MessagesOf(
+                [&](MessageSink& m) { printed = AlmostOneLine(p[0], p[1], p[2], prec, m); });
             EXPECT_EQ(quiet, printed);
             EXPECT_EQ(due, !message.empty());
         }

@@ -1,11 +1,12 @@
 // Tests of the mesh repairs: long-edge splitting, short-edge collapsing,
 // removal of flat triangles and caps, the irregular-edge listings and the
 // triangles adjacent to a triangle.
-#include "surface_extras.h"
 #include "surface_expectations.h"
+#include "surface_extras.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,22 +40,21 @@ TEST(DivideLongEdges, SplitsTheOneLongEdge) {
     std::vector<PointR3> vp = {{0, 0, 0}, {4, 0, 0}, {2, 1, 0}, {2, -1, 0}};
     std::vector<Triangle> vt = {{0, 1, 2}, {1, 0, 3}};
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(DivideLongEdges(vp, vt, 0, 3.0, empty), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Na poczatku divide - Single edges:\n"
-              "Edge (0,2) only in T0=(0,2,1).\n"
-              "Edge (1,2) only in T0=(1,2,0).\n"
-              "Edge (1,3) only in T1=(1,3,0).\n"
-              "Edge (0,3) only in T1=(0,3,1).\n"
-              "All edges: 3, too long: 1\n"
-              "HEJ Dziele:1. Podzielilam:1 * Dziele:2. Podzielilam:0 * \n"
-              "#\n"
-              "Na koncu divide - Single edges:\n"
-              "Edge (0,2) only in T0=(0,2,4).\n"
-              "Edge (1,2) only in T1=(1,2,4).\n"
-              "Edge (0,3) only in T2=(0,3,4).\n"
-              "Edge (1,3) only in T3=(1,3,4).\n");
+    std::ostringstream msg;
+    ASSERT_EQ(DivideLongEdges(vp, vt, 0, 3.0, empty, msg), 0);
+    EXPECT_EQ(msg.str(), "Na poczatku divide - Single edges:\n"
+                         "Edge (0,2) only in T0=(0,2,1).\n"
+                         "Edge (1,2) only in T0=(1,2,0).\n"
+                         "Edge (1,3) only in T1=(1,3,0).\n"
+                         "Edge (0,3) only in T1=(0,3,1).\n"
+                         "All edges: 3, too long: 1\n"
+                         "HEJ Dziele:1. Podzielilam:1 * Dziele:2. Podzielilam:0 * \n"
+                         "#\n"
+                         "Na koncu divide - Single edges:\n"
+                         "Edge (0,2) only in T0=(0,2,4).\n"
+                         "Edge (1,2) only in T1=(1,2,4).\n"
+                         "Edge (0,3) only in T2=(0,3,4).\n"
+                         "Edge (1,3) only in T3=(1,3,4).\n");
     ASSERT_EQ(vp.size(), 5u);
     ExpectSamePoint(vp[4], {2, 0, 0});
     ASSERT_EQ(vt.size(), 4u);
@@ -74,9 +74,9 @@ struct SquareFan {
 TEST(DivideLongEdges, BoundaryEdgesStayAndTheAreaIsKept) {
     SquareFan s;
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(DivideLongEdges(s.vp, s.vt, 4, 2.6, empty), 0);
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::ostringstream msg;
+    ASSERT_EQ(DivideLongEdges(s.vp, s.vt, 4, 2.6, empty, msg), 0);
+    const std::string out = msg.str();
     EXPECT_EQ(out.find("Problem"), std::string::npos);
     // Every split adds one vertex and two triangles.
     EXPECT_GT(s.vp.size(), 5u);
@@ -101,11 +101,10 @@ TEST(DivideLongEdges, NonPositiveMaximumChangesNothing) {
         SquareFan s;
         const SquareFan before;
         std::vector<int> empty;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(DivideLongEdges(s.vp, s.vt, 4, c.maxL, empty), -1);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  std::string("Problem in DivideLongEdges(): maximal length ") + c.text +
-                      " is not above 0.\n");
+        std::ostringstream msg;
+        EXPECT_EQ(DivideLongEdges(s.vp, s.vt, 4, c.maxL, empty, msg), -1);
+        EXPECT_EQ(msg.str(), std::string("Problem in DivideLongEdges(): maximal length ") + c.text +
+                                 " is not above 0.\n");
         EXPECT_EQ(s.vp.size(), before.vp.size());
         ASSERT_EQ(s.vt.size(), before.vt.size());
         for (std::size_t i = 0; i < s.vt.size(); ++i) {
@@ -119,9 +118,9 @@ TEST(DivideLongEdges, LoopEdgeThatCannotBeDividedAway) {
     // the other two edges of its triangle is always too long. Nothing changes.
     SquareFan s;
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(DivideLongEdges(s.vp, s.vt, 4, 1.5, empty), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    std::ostringstream msg;
+    EXPECT_EQ(DivideLongEdges(s.vp, s.vt, 4, 1.5, empty, msg), -1);
+    EXPECT_EQ(msg.str(),
               "Problem in DivideLongEdges(): edge (0,1) between loop vertices is longer than "
               "twice 1.5, so the division would not end.\n");
     EXPECT_EQ(s.vp.size(), 5u);
@@ -129,9 +128,9 @@ TEST(DivideLongEdges, LoopEdgeThatCannotBeDividedAway) {
 
     // With maxL 2.3 the triangles on the loop edges keep splitting too; the
     // division stops after its last allowed pass.
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(DivideLongEdges(s.vp, s.vt, 4, 2.3, empty), -1);
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::ostringstream msg2;
+    EXPECT_EQ(DivideLongEdges(s.vp, s.vt, 4, 2.3, empty, msg2), -1);
+    const std::string out = msg2.str();
     EXPECT_NE(out.find("Dziele:1000. "), std::string::npos);
     EXPECT_EQ(out.find("Dziele:1001."), std::string::npos);
     const std::string tail = " * \nProblem in DivideLongEdges(): edges still longer than 2.3 after "
@@ -144,9 +143,9 @@ TEST(DivideLongEdges, LongEdgeOfOneTriangleFails) {
     std::vector<PointR3> vp = {{0, 0, 0}, {4, 0, 0}, {2, 1, 0}};
     std::vector<Triangle> vt = {{0, 1, 2}};
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(DivideLongEdges(vp, vt, 0, 3.0, empty), -1);
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::ostringstream msg;
+    EXPECT_EQ(DivideLongEdges(vp, vt, 0, 3.0, empty, msg), -1);
+    const std::string out = msg.str();
     const std::string tail = "HEJ Dziele:1. N=0,a1,a2=0,1, i=0\n"
                              "Ile znalezionych T=1\n"
                              "Problem in DivideLongEdges().\n";
@@ -159,13 +158,13 @@ TEST(DivideLongEdges, EmptyList) {
     std::vector<PointR3> vp;
     std::vector<Triangle> vt;
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(DivideLongEdges(vp, vt, 0, 1.0, empty), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Na poczatku divide - Single edges:\n"
-                                                      "All edges: 0, too long: 0\n"
-                                                      "HEJ Dziele:1. Podzielilam:0 * \n"
-                                                      "#\n"
-                                                      "Na koncu divide - Single edges:\n");
+    std::ostringstream msg;
+    EXPECT_EQ(DivideLongEdges(vp, vt, 0, 1.0, empty, msg), 0);
+    EXPECT_EQ(msg.str(), "Na poczatku divide - Single edges:\n"
+                         "All edges: 0, too long: 0\n"
+                         "HEJ Dziele:1. Podzielilam:0 * \n"
+                         "#\n"
+                         "Na koncu divide - Single edges:\n");
 }
 
 // ---- JoinShortEdges ----
@@ -180,14 +179,13 @@ struct SquareWithShortEdge {
 TEST(JoinShortEdges, CollapsesTheShortEdge) {
     SquareWithShortEdge s;
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(JoinShortEdges(s.vp, s.vt, 4, 0.5, empty), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Na poczatku join - Single edges:\n"
-              "Na poczatku join - edges with >2 triangles:\n"
-              "All edges: 9, too short: 1\n"
-              "Na koncu join - Single edges:\n"
-              "Na koncu join - edges with >2 triangles:\n");
+    std::ostringstream msg;
+    ASSERT_EQ(JoinShortEdges(s.vp, s.vt, 4, 0.5, empty, msg), 0);
+    EXPECT_EQ(msg.str(), "Na poczatku join - Single edges:\n"
+                         "Na poczatku join - edges with >2 triangles:\n"
+                         "All edges: 9, too short: 1\n"
+                         "Na koncu join - Single edges:\n"
+                         "Na koncu join - edges with >2 triangles:\n");
     EXPECT_EQ(empty, std::vector<int>{5});
     ExpectSamePoint(s.vp[4], {2, 2, 0});  // the midpoint of 4 and 5
     ExpectSamePoint(s.vp[5], {-1, -1, -1});
@@ -204,9 +202,8 @@ TEST(JoinShortEdges, CollapseInTheLastTwoTriangles) {
     std::vector<PointR3> vp = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0.1, 0.1, 0}};
     std::vector<Triangle> vt = {{1, 2, 4}, {2, 3, 4}, {0, 1, 4}, {3, 0, 4}};
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(JoinShortEdges(vp, vt, 4, 0.5, empty), 0);
-    testing::internal::GetCapturedStdout();
+    std::ostringstream msg;
+    ASSERT_EQ(JoinShortEdges(vp, vt, 4, 0.5, empty, msg), 0);
     EXPECT_EQ(empty, std::vector<int>{4});
     ExpectSamePoint(vp[0], {0, 0, 0});
     ASSERT_EQ(vt.size(), 2u);
@@ -225,9 +222,9 @@ TEST(JoinShortEdges, ManyCollapsesLeaveNoShortInnerEdge) {
     std::vector<Triangle> vt;
     ASSERT_EQ(Initialize(vp, vt, 12, 3), 0);
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    const int res = JoinShortEdges(vp, vt, 12, 0.2, empty);
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::ostringstream msg;
+    const int res = JoinShortEdges(vp, vt, 12, 0.2, empty, msg);
+    const std::string out = msg.str();
     ASSERT_EQ(res, 0) << out;
     ASSERT_FALSE(empty.empty());
     ExpectInnerEdges(vp, vt, 12, 0.2, true);
@@ -241,9 +238,9 @@ TEST(JoinShortEdges, ShortEdgeOfOneTriangleFails) {
     std::vector<PointR3> vp = {{0, 0, 0}, {4, 0, 0}, {0.1, 0, 0}};
     std::vector<Triangle> vt = {{0, 1, 2}};
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(JoinShortEdges(vp, vt, 2, 0.5, empty), -1);
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::ostringstream msg;
+    EXPECT_EQ(JoinShortEdges(vp, vt, 2, 0.5, empty, msg), -1);
+    const std::string out = msg.str();
     EXPECT_NE(out.find("too short: 0\nProblem in JoinShortEdges().\n"), std::string::npos) << out;
     EXPECT_EQ(vt.size(), 1u);
     EXPECT_TRUE(empty.empty());
@@ -262,9 +259,9 @@ TEST(JoinShortEdges, WatchedVertexDiagnostics) {
     std::vector<Triangle> vt = {{0, 1, 1067},   {0, 1067, 566}, {1, 1005, 1067}, {1067, 1005, 566},
                                 {1005, 3, 566}, {3, 0, 566},    {1005, 1067, 7}};
     std::vector<int> empty;
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(JoinShortEdges(vp, vt, 4, 0.5, empty), 0);
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::ostringstream msg;
+    ASSERT_EQ(JoinShortEdges(vp, vt, 4, 0.5, empty, msg), 0);
+    const std::string out = msg.str();
     const std::string around =
         "\nTrojkaty z 566 PRZED:\n"
         "T1=(0,1067,566), T3=(1067,1005,566), T4=(1005,3,566), T5=(3,0,566), "
@@ -295,9 +292,9 @@ TEST(RemoveTrianglesOneLines, RemovesConsecutiveFlatTriangles) {
     const std::vector<PointR3> vp = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2, 0, 0}, {0, 0, 0}};
     // (0,1,3) collinear, (0,4,2) with two coinciding points
     std::vector<Triangle> vt = {{0, 1, 2}, {0, 1, 3}, {0, 4, 2}, {1, 2, 3}};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(RemoveTrianglesOneLines(vp, vt), 2);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "RemovedOneLine---\nRemovedOneLine---\n");
+    std::ostringstream msg;
+    EXPECT_EQ(RemoveTrianglesOneLines(vp, vt, msg), 2);
+    EXPECT_EQ(msg.str(), "RemovedOneLine---\nRemovedOneLine---\n");
     ASSERT_EQ(vt.size(), 2u);
     ExpectTriangle(vt[0], 0, 1, 2);
     ExpectTriangle(vt[1], 1, 2, 3);
@@ -313,9 +310,9 @@ TEST(DeleteCaps, ReplacesTheCapByItsBase) {
     std::vector<PointR3> vp = kCapPoints;
     // {j,k,l} first, then {i,j,l}, {i,k,l}: the later slot is erased first.
     std::vector<Triangle> vt = {{2, 3, 1}, {3, 0, 1}, {0, 3, 2}, {0, 1, 4}};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(DeleteCaps(vp, vt, 3, 5.0), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nSkasowalam daszek (3) nad (0,1,2).\n\n");
+    std::ostringstream msg;
+    EXPECT_EQ(DeleteCaps(vp, vt, 3, 5.0, msg), 0);
+    EXPECT_EQ(msg.str(), "\nSkasowalam daszek (3) nad (0,1,2).\n\n");
     ASSERT_EQ(vt.size(), 2u);
     ExpectTriangle(vt[0], 0, 1, 2);
     ExpectTriangle(vt[1], 0, 1, 4);
@@ -337,9 +334,9 @@ TEST(DeleteCaps, LeavesClosedAndFarCaps) {
         SCOPED_TRACE(c.name);
         std::vector<PointR3> vp = kCapPoints;
         std::vector<Triangle> vt = c.vt;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(DeleteCaps(vp, vt, 3, c.maxL), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n");
+        std::ostringstream msg;
+        EXPECT_EQ(DeleteCaps(vp, vt, 3, c.maxL, msg), 0);
+        EXPECT_EQ(msg.str(), "\n");
         ASSERT_EQ(vt.size(), c.vt.size());
         for (std::size_t i = 0; i < vt.size(); ++i) {
             ExpectTriangle(vt[i], c.vt[i].pa, c.vt[i].pb, c.vt[i].pc);
@@ -353,22 +350,22 @@ TEST(DeleteCaps, LeavesClosedAndFarCaps) {
 const std::vector<Triangle> kIrregular = {{0, 1, 2}, {2, 1, 3}, {1, 2, 4}, {5, 3, 2}};
 
 TEST(WriteSingleEdgesOutOfLoop, ListsEdgesNotInTwoTriangles) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(WriteSingleEdgesOutOfLoop(kIrregular, 3), 0);
+    std::ostringstream msg;
+    EXPECT_EQ(WriteSingleEdgesOutOfLoop(kIrregular, 3, msg), 0);
     // Edges between vertices below 3 (0-1, 0-2, 1-2) are not listed.
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Edge (1,3) only in T1=(1,3,2).\n"
-                                                      "Edge (1,4) only in T2=(1,4,2).\n"
-                                                      "Edge (2,4) only in T2=(2,4,1).\n"
-                                                      "Edge (5,3) only in T3=(5,3,2).\n"
-                                                      "Edge (5,2) only in T3=(5,2,3).\n");
+    EXPECT_EQ(msg.str(), "Edge (1,3) only in T1=(1,3,2).\n"
+                         "Edge (1,4) only in T2=(1,4,2).\n"
+                         "Edge (2,4) only in T2=(2,4,1).\n"
+                         "Edge (5,3) only in T3=(5,3,2).\n"
+                         "Edge (5,2) only in T3=(5,2,3).\n");
 }
 
 TEST(WriteEdgesIn3Triangles, ListsTheEdgeOncePerTriangle) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(WriteEdgesIn3Triangles(kIrregular), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Edge (1,2) in 3 triangles.\n"
-                                                      "Edge (2,1) in 3 triangles.\n"
-                                                      "Edge (1,2) in 3 triangles.\n");
+    std::ostringstream msg;
+    EXPECT_EQ(WriteEdgesIn3Triangles(kIrregular, msg), 0);
+    EXPECT_EQ(msg.str(), "Edge (1,2) in 3 triangles.\n"
+                         "Edge (2,1) in 3 triangles.\n"
+                         "Edge (1,2) in 3 triangles.\n");
 }
 
 TEST(FindNeighboursTriangles, TrianglesAcrossManifoldEdges) {

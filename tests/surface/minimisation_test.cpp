@@ -1,5 +1,6 @@
 // Tests of the minimisation steps: edge flips, removal of duplicate triangles,
 // Laplacian sweeps, area-minimising sweeps and the phases of the whole run.
+#include "messages_of.h"
 #include "surface.h"
 #include "surface_expectations.h"
 
@@ -266,9 +267,10 @@ TEST(SwapEdgesUntilStable, StopsAtTheCapWithAWarning) {
         SCOPED_TRACE(r.name);
         std::vector<PointR3> vp = {{0, 0, 0}, {4, 0, 0}, {2, 1, 1}, {2, -1, 1}};
         std::vector<Triangle> vt = {{0, 1, 2}, {0, 1, 3}};
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(SwapEdgesUntilStable(vp, vt, 4, r.maxPasses), r.passes);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), r.message);
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                      EXPECT_EQ(SwapEdgesUntilStable(vp, vt, 4, r.maxPasses, m), r.passes);
+                  }),
+                  r.message);
         if (r.passes > 0) {
             ExpectTriangle(vt[0], 2, 3, 0);
         }
@@ -304,14 +306,15 @@ TEST(MinimalizeSurface, StopsEverySweepPhaseAtTheCap) {
     std::vector<Triangle> vt;
     SaddleSurface(20, vp, vt);
     const std::vector<PointR3> boundary(vp.begin(), vp.begin() + 20);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(MinimalizeSurface(vp, vt, 20, 1, -1.0, -1.0, false, 0.0, 0.0), 0);
+    const std::string printed = MessagesOf([&](MessageSink& m) {
+        EXPECT_EQ(MinimalizeSurface(vp, vt, 20, 1, -1.0, -1.0, false, 0.0, 0.0, m), 0);
+    });
     std::string expected;
     for (int i = 0; i < 6; ++i) {
         expected += "WARNING(23): The surface area still falls after 3000 sweeps; going on with "
                     "the surface as it is.\n";
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+    EXPECT_EQ(printed, expected);
     for (int i = 0; i < 20; ++i) {
         ExpectSamePoint(vp[i], boundary[i]);
     }
@@ -325,9 +328,11 @@ TEST(MinimalizeSurface, LowersTheAreaAndKeepsTheBoundary) {
         SaddleSurface(30, vp, vt);
         const std::vector<PointR3> before = vp;
         const double area = MeshArea(vp, vt);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(MinimalizeSurface(vp, vt, 30, option, 0.01, 0.01, true, 1.0, 2.0), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                      EXPECT_EQ(
+                          MinimalizeSurface(vp, vt, 30, option, 0.01, 0.01, true, 1.0, 2.0, m), 0);
+                  }),
+                  "");
         EXPECT_LT(MeshArea(vp, vt), area);
         ASSERT_EQ(vp.size(), before.size());
         for (int j = 0; j < 30; ++j) {

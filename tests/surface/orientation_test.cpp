@@ -1,5 +1,6 @@
 // Tests of the orientation: the start triangle, depth-first propagation, the
 // stop at the first contradiction and the two triangle predicates.
+#include "messages_of.h"
 #include "surface.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +65,8 @@ TEST(AddOrientation, MatchesTable) {
     for (const OrientationCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Triangle> vt = c.in;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(AddOrientation(vt), c.result);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) { EXPECT_EQ(AddOrientation(vt, m), c.result); }),
+                  "");
         ExpectTriangles(vt, c.out);
     }
 }
@@ -75,9 +75,8 @@ TEST(AddOrientation, NoTriangleOnTheFirstEdge) {
     for (const std::vector<Triangle>& in :
          {std::vector<Triangle>{}, std::vector<Triangle>{{0, 2, 3}, {1, 2, 3}}}) {
         std::vector<Triangle> vt = in;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(AddOrientation(vt), -1);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), kNoStartTriangle);
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) { EXPECT_EQ(AddOrientation(vt, m), -1); }),
+                  kNoStartTriangle);
         ExpectTriangles(vt, in);
     }
 }
@@ -87,14 +86,14 @@ TEST(PropageOrientation, IndexOutsideTheList) {
     std::vector<bool> done(2, false);
     for (const int t : {-1, 2}) {
         SCOPED_TRACE(t);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(PropageOrientation(vt, t, done), -1);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR(23): in PropageOrientation! \n");
+        EXPECT_EQ(
+            MessagesOf([&](MessageSink& m) { EXPECT_EQ(PropageOrientation(vt, t, done, m), -1); }),
+            "ERROR(23): in PropageOrientation! \n");
     }
     std::vector<bool> tooFew(1, false);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(PropageOrientation(vt, 0, tooFew), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR(23): in PropageOrientation! \n");
+    EXPECT_EQ(
+        MessagesOf([&](MessageSink& m) { EXPECT_EQ(PropageOrientation(vt, 0, tooFew, m), -1); }),
+        "ERROR(23): in PropageOrientation! \n");
     ExpectTriangles(vt, {{0, 1, 2}, {2, 1, 3}});
 }
 

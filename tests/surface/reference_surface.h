@@ -10,19 +10,23 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <iostream>
 #include <utility>
 #include <vector>
 
 namespace reference {
 
+// Messages go to msg, standard output unless a test passes its own sink.
 inline int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
-                                int maxPasses);
-inline int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N);
+                                int maxPasses, MessageSink& msg = StandardMessages());
+inline int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
+                        MessageSink& msg = StandardMessages());
 inline int RemoveDoubleTriangles(std::vector<Triangle>& vt);
-inline int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option);
-inline int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N);
-inline int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done);
+inline int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option,
+                     MessageSink& msg = StandardMessages());
+inline int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
+                          MessageSink& msg = StandardMessages());
+inline int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
+                              MessageSink& msg = StandardMessages());
 
 // Upper bound on the passes of one flip phase. Flip phases that settle need
 // a handful of passes; only rounding ties that flip an edge back and forth
@@ -72,14 +76,14 @@ inline bool BringSharedEdgeFirst(std::vector<Triangle>& vt, std::size_t i, int& 
 // last sweep stay.
 template <typename Sweep>
 void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                         double threshold, Sweep sweep) {
+                         double threshold, Sweep sweep, MessageSink& msg) {
     double area = MeshArea(vp, vt);
     double change = 1.0;
     int sweeps = 0;
     while (change > threshold) {
         if (sweeps == MAX_SWEEPS) {
-            std::cout << "WARNING(23): The surface area still falls after " << MAX_SWEEPS
-                      << " sweeps; going on with the surface as it is.\n";
+            msg << "WARNING(23): The surface area still falls after " << MAX_SWEEPS
+                << " sweeps; going on with the surface as it is.\n";
             return;
         }
         ++sweeps;
@@ -94,7 +98,8 @@ void SweepWhileAreaFalls(const std::vector<PointR3>& vp, const std::vector<Trian
 // of nb, has AlmostOneLine at its stored third vertex in the positions vpc.
 // Every neighbour is examined.
 inline bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt,
-                                  int i, const std::vector<int>& nb, double margin) {
+                                  int i, const std::vector<int>& nb, double margin,
+                                  MessageSink& msg) {
     bool flat = false;
     for (int j : nb) {
         int t1 = -1;
@@ -102,13 +107,13 @@ inline bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::ve
         const int t = FindTrianglesWithTheEdge(vt, i, j, t1, t2);
         if (t >= 1) {
             const Triangle& T = vt[t1];
-            if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin)) {
+            if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin, msg)) {
                 flat = true;
             }
         }
         if (t >= 2) {
             const Triangle& T = vt[t2];
-            if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin)) {
+            if (AlmostOneLine(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin, msg)) {
                 flat = true;
             }
         }
@@ -123,7 +128,7 @@ inline double StoredTriangleArea(const std::vector<PointR3>& vp, const Triangle&
 // Weight of neighbour j of vertex i in the Laplacian sweep; ni is the number
 // of neighbours of i.
 inline double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                                int i, int j, std::size_t ni, int option) {
+                                int i, int j, std::size_t ni, int option, MessageSink& msg) {
     int t1 = -1;
     int t2 = -1;
     switch (option) {
@@ -143,9 +148,9 @@ inline double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vecto
         if (t <= 0) {
             return 0.0;
         }
-        double w = 0.5 * FindCotangentInTheTriangle(vt[t1], i, j, vp);
+        double w = 0.5 * FindCotangentInTheTriangle(vt[t1], i, j, vp, msg);
         if (t >= 2) {
-            w += 0.5 * FindCotangentInTheTriangle(vt[t2], i, j, vp);
+            w += 0.5 * FindCotangentInTheTriangle(vt[t2], i, j, vp, msg);
         }
         return w;
     }
@@ -190,37 +195,41 @@ inline bool AddToAreaSystem(const std::vector<PointR3>& vp, int i, int n, int m,
 }
 
 inline int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
-                             double CH1, double CH2, bool check_lenghts, double minL, double maxL) {
+                             double CH1, double CH2, bool check_lenghts, double minL, double maxL,
+                             MessageSink& msg = StandardMessages()) {
     (void)check_lenghts;
     (void)minL;
     (void)maxL;
     for (int cycle = 0; cycle < 3; ++cycle) {
-        reference::SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES);
-        SweepWhileAreaFalls(VP, VT, CH1, [&]() { reference::Laplasian(VP, VT, N, option); });
-        reference::SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES);
-        SweepWhileAreaFalls(VP, VT, CH2, [&]() { reference::AreaMinimazing(VP, VT, N); });
-        reference::SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES);
+        reference::SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, msg);
+        SweepWhileAreaFalls(
+            VP, VT, CH1, [&]() { reference::Laplasian(VP, VT, N, option, msg); }, msg);
+        reference::SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, msg);
+        SweepWhileAreaFalls(
+            VP, VT, CH2, [&]() { reference::AreaMinimazing(VP, VT, N, msg); }, msg);
+        reference::SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, msg);
     }
     return 0;
 }
 
 inline int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
-                                int maxPasses) {
+                                int maxPasses, MessageSink& msg) {
     int passes = 0;
     while (passes < maxPasses) {
         ++passes;
-        if (reference::EdgeSwapping(vp, vt, static_cast<unsigned int>(N)) == 0) {
+        if (reference::EdgeSwapping(vp, vt, static_cast<unsigned int>(N), msg) == 0) {
             return passes;
         }
     }
     if (passes > 0) {
-        std::cout << "WARNING(23): Edge flips still change the surface after " << maxPasses
-                  << " passes; going on with the triangles as they are.\n";
+        msg << "WARNING(23): Edge flips still change the surface after " << maxPasses
+            << " passes; going on with the triangles as they are.\n";
     }
     return passes;
 }
 
-inline int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N) {
+inline int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
+                        MessageSink& msg) {
     (void)N;
     int flips = 0;
     for (std::size_t i = 0; i < vt.size(); ++i) {
@@ -247,8 +256,8 @@ inline int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, uns
         const double a2 = TriangleArea(vp[O.pa], vp[O.pb], vp[O.pc]);
         const double a3 = TriangleArea(vp[T.pc], vp[plast], vp[T.pa]);
         const double a4 = TriangleArea(vp[T.pc], vp[plast], vp[T.pb]);
-        if (a1 + a2 > a3 + a4 && !OneLine(vp[T.pc], vp[plast], vp[T.pa]) &&
-            !OneLine(vp[T.pc], vp[plast], vp[T.pb])) {
+        if (a1 + a2 > a3 + a4 && !OneLine(vp[T.pc], vp[plast], vp[T.pa], msg) &&
+            !OneLine(vp[T.pc], vp[plast], vp[T.pb], msg)) {
             const int pa = T.pa;
             const int pb = T.pb;
             const int pc = T.pc;
@@ -285,7 +294,8 @@ inline int RemoveDoubleTriangles(std::vector<Triangle>& vt) {
     return pairs;
 }
 
-inline int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option) {
+inline int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option,
+                     MessageSink& msg) {
     std::vector<PointR3> vpc = vp;
     const int count = static_cast<int>(vp.size());
     for (int i = std::max(N, 0); i < count; ++i) {
@@ -296,7 +306,7 @@ inline int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
         double W = 0.0;
         PointR3 P{0.0, 0.0, 0.0};
         for (int j : nb) {
-            const double w = LaplacianWeightOf(vp, vt, i, j, nb.size(), option);
+            const double w = LaplacianWeightOf(vp, vt, i, j, nb.size(), option, msg);
             W += w;
             P.x += w * vp[j].x;
             P.y += w * vp[j].y;
@@ -308,7 +318,7 @@ inline int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
         vpc[i].x = P.x / W;
         vpc[i].y = P.y / W;
         vpc[i].z = P.z / W;
-        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, LAPLACIAN_UNDO_MARGIN)) {
+        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, LAPLACIAN_UNDO_MARGIN, msg)) {
             vpc[i] = vp[i];
         }
     }
@@ -316,7 +326,8 @@ inline int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
     return 0;
 }
 
-inline int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N) {
+inline int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
+                          MessageSink& msg) {
     std::vector<PointR3> vpc = vp;
     const int count = static_cast<int>(vp.size());
     for (int i = std::max(N, 0); i < count; ++i) {
@@ -357,7 +368,7 @@ inline int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, i
         }
         vpc[i] = P;
         const std::vector<int> nb = FindNeighbours(vt, i);
-        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, AREA_MOVE_UNDO_MARGIN)) {
+        if (AnyTriangleAlmostFlat(vpc, vt, i, nb, AREA_MOVE_UNDO_MARGIN, msg)) {
             vpc[i] = vp[i];
         }
     }
@@ -408,14 +419,14 @@ inline bool OutOfRange(const std::vector<Triangle>& vt, int t, const std::vector
     return t < 0 || static_cast<std::size_t>(t) >= vt.size() || done.size() < vt.size();
 }
 
-inline int AddOrientation(std::vector<Triangle>& vt) {
+inline int AddOrientation(std::vector<Triangle>& vt, MessageSink& msg = StandardMessages()) {
     std::vector<bool> done(vt.size(), false);
     int start = -1;
     int unused = -1;
     if (FindTrianglesWithTheEdge(vt, 0, 1, start, unused) == 0) {
-        std::cout << "WARNING(23): BULLSHEET. Niemozliwy problem w AddOrientation() - nie ma "
-                     "trojkata z wierzcholkami o indeksach 0,1 czyli z 1. aminokwasem z mostka "
-                     "oraz kolejnym punktem na petli.\n\n";
+        msg << "WARNING(23): BULLSHEET. Niemozliwy problem w AddOrientation() - nie ma "
+               "trojkata z wierzcholkami o indeksach 0,1 czyli z 1. aminokwasem z mostka "
+               "oraz kolejnym punktem na petli.\n\n";
         return -1;
     }
     // Rewrite as (0, 1, x): x moves to pc unless it is there already.
@@ -429,12 +440,13 @@ inline int AddOrientation(std::vector<Triangle>& vt) {
     T.pa = 0;
     T.pb = 1;
     done[start] = true;
-    return reference::PropageOrientation(vt, start, done);
+    return reference::PropageOrientation(vt, start, done, msg);
 }
 
-inline int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done) {
+inline int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
+                              MessageSink& msg) {
     if (OutOfRange(vt, t, done)) {
-        std::cout << "ERROR(23): in PropageOrientation! \n";
+        msg << "ERROR(23): in PropageOrientation! \n";
         return -1;
     }
     // An explicit stack in place of recursion: the top frame is the triangle

@@ -2,6 +2,7 @@
 // does it: planar loops stay planar, oriented surfaces are consistent disks
 // bounded by the loop, no coordinate becomes NaN, and long strips orient
 // without deep recursion.
+#include "messages_of.h"
 #include "surface.h"
 
 #include <cmath>
@@ -22,15 +23,16 @@ struct Surface {
 };
 
 // Triangulates, minimises (single-structure thresholds) and orients the loop.
-Surface BuildSurface(const std::vector<PointR3>& loop, unsigned int m, int option) {
+Surface BuildSurface(const std::vector<PointR3>& loop, unsigned int m, int option,
+                     MessageSink& msg) {
     Surface s;
     s.vp = loop;
     const unsigned int n = static_cast<unsigned int>(loop.size());
-    EXPECT_EQ(Initialize_DiffMiddle(s.vp, s.vt, n, m, 6), 0);
+    EXPECT_EQ(Initialize_DiffMiddle(s.vp, s.vt, n, m, 6, msg), 0);
     EXPECT_EQ(MinimalizeSurface(s.vp, s.vt, static_cast<int>(n), option, CHANGE1, CHANGE2, false,
-                                0.0, 0.0),
+                                0.0, 0.0, msg),
               0);
-    s.orient = AddOrientation(s.vt);
+    s.orient = AddOrientation(s.vt, msg);
     return s;
 }
 
@@ -107,9 +109,11 @@ TEST(WholeSurface, PlanarRegularPolygonStaysPlanar) {
         for (unsigned int m = 0; m <= 2; ++m) {
             for (int option = 0; option <= 3; ++option) {
                 SCOPED_TRACE(testing::Message() << "N " << n << " m " << m << " option " << option);
-                testing::internal::CaptureStdout();
-                const Surface s = BuildSurface(RegularPolygon(n, r), m, option);
-                EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+                Surface s;
+                EXPECT_EQ(MessagesOf([&](MessageSink& msg) {
+                              s = BuildSurface(RegularPolygon(n, r), m, option, msg);
+                          }),
+                          "");
                 EXPECT_EQ(s.orient, 1);
                 for (const PointR3& p : s.vp) {
                     EXPECT_EQ(p.z, 0.0);
@@ -151,9 +155,9 @@ TEST(WholeSurface, WarpedLoopsGiveOrientedDisks) {
         SCOPED_TRACE(testing::Message() << "shape " << c.shape << " N " << c.n << " m " << c.m
                                         << " option " << c.option);
         const std::vector<PointR3> loop = WarpedLoop(c.n, c.shape);
-        testing::internal::CaptureStdout();
-        const Surface s = BuildSurface(loop, c.m, c.option);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        Surface s;
+        EXPECT_EQ(MessagesOf([&](MessageSink& msg) { s = BuildSurface(loop, c.m, c.option, msg); }),
+                  "");
         EXPECT_EQ(s.orient, 1);
         // n boundary points, m rings, the centre, middle points for n > 12
         const std::size_t n = static_cast<std::size_t>(c.n);

@@ -1,5 +1,6 @@
 // Tests of the point and triangle measures: centroid, Heron area, surface
 // area, cosine, collinearity tests and cotangent.
+#include "messages_of.h"
 #include "surface.h"
 
 #include <cmath>
@@ -89,9 +90,8 @@ const CosinusCase kCosinusCases[] = {
 TEST(Cosinus, MatchesTableSilently) {
     for (const CosinusCase& c : kCosinusCases) {
         SCOPED_TRACE(c.name);
-        testing::internal::CaptureStdout();
-        const double got = Cosinus(c.A, c.B, c.C);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        double got = 0.0;
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) { got = Cosinus(c.A, c.B, c.C, m); }), "");
         EXPECT_NEAR(got, c.expected, 1e-15);
     }
 }
@@ -174,10 +174,10 @@ TEST(FindCotangentInTheTriangle, EdgeNotInTriangle) {
     const std::vector<PointR3> vp = {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {5, 5, 5}};
     for (const int bad : {3, -1}) {
         SCOPED_TRACE(bad);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(FindCotangentInTheTriangle({0, 1, 2}, bad, 1, vp), -1.0);
-        EXPECT_EQ(FindCotangentInTheTriangle({0, 1, 2}, 0, bad, vp), -1.0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                      EXPECT_EQ(FindCotangentInTheTriangle({0, 1, 2}, bad, 1, vp, m), -1.0);
+                      EXPECT_EQ(FindCotangentInTheTriangle({0, 1, 2}, 0, bad, vp, m), -1.0);
+                  }),
                   "Problem in FindCotangent...(). Exit.\nProblem in FindCotangent...(). Exit.\n");
     }
 }

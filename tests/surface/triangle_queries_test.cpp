@@ -1,6 +1,7 @@
 // Tests of the triangle-list queries: triangles on an edge or at a vertex,
 // neighbour lists and their order, and the existence tests.
 #include "surface.h"
+#include "surface_extras.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,5 +1,6 @@
 // Tests of the initial triangulation: vertex numbering, triangle order, ring
 // and middle-point positions and the size check.
+#include "messages_of.h"
 #include "surface.h"
 #include "surface_expectations.h"
 
@@ -136,9 +137,9 @@ TEST(InitializeDiffMiddle, RingCount) {
 TEST(InitializeDiffMiddle, SizeMismatch) {
     std::vector<PointR3> vp = Loop(12);
     std::vector<Triangle> vt = {{0, 1, 2}};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Initialize_DiffMiddle(vp, vt, 11, 1, 6), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                  EXPECT_EQ(Initialize_DiffMiddle(vp, vt, 11, 1, 6, m), -1);
+              }),
               "ERROR(23): Wrong arguments of Initialize_DiffMiddle(). There will be next errors "
               "and then the end.\n");
     EXPECT_TRUE(vt.empty());
