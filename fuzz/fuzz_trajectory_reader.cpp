@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bool failed = false;
             T_ChainRead0(in, end, chain, failed, msg);
             if (failed && (!end || msg.str().find("ERROR(13)", before) == std::string::npos)) {
-                Finding("T_ChainRead0 failed without ending or without its message",
-                        msg.str());
+                Finding("T_ChainRead0 failed without ending or without its message", msg.str());
             }
         } else {
             const std::size_t before = msg.str().size();
@@ -40,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Finding("T_ChainRead1 returned a value outside 0, -1", std::to_string(r));
             }
             if (r == -1 && (!end || msg.str().size() == before)) {
-                Finding("T_ChainRead1 failed without ending or without its message",
-                        msg.str());
+                Finding("T_ChainRead1 failed without ending or without its message", msg.str());
             }
             if (r == -1) {
                 break;

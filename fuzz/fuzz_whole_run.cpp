@@ -131,8 +131,8 @@ void CheckRequiredFiles(const RunSettings& s, int status, const std::string& out
     const auto need = [&](const std::string& name) {
         if (std::find(present.begin(), present.end(), name) == present.end()) {
             Finding("a successful run did not write a file that it must write",
-                    name + " (stem " + s.protein + ", -f " + std::to_string(s.files) +
-                        ", status " + std::to_string(status) + ")");
+                    name + " (stem " + s.protein + ", -f " + std::to_string(s.files) + ", status " +
+                        std::to_string(status) + ")");
         }
     };
     if (out.find("ERROR(4)") != std::string::npos) {
@@ -159,9 +159,9 @@ void CheckRequiredFiles(const RunSettings& s, int status, const std::string& out
     };
     needLevels(s.files, "");
     const std::string smoothLine = "SMOOTH_" + s.protein + " ";
-    const bool smoothMatched =
-        out.rfind(smoothLine, 0) == 0 || out.find("\n" + smoothLine) != std::string::npos ||
-        out.find("\nN " + smoothLine) != std::string::npos;
+    const bool smoothMatched = out.rfind(smoothLine, 0) == 0 ||
+                               out.find("\n" + smoothLine) != std::string::npos ||
+                               out.find("\nN " + smoothLine) != std::string::npos;
     if ((s.smooth > 0 || s.smoothing_number > 0) && smoothMatched) {
         needLevels(std::max(s.files, 1), "_smooth");
     }

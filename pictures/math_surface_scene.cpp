@@ -22,8 +22,8 @@ void WriteTriangle(std::ostream& f, const std::vector<std::string>& corner, cons
 }  // namespace
 
 void WriteMathSurfaceScene(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                           const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
-                           int endbr, const std::vector<Intersection>& vi,
+                           const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int endbr,
+                           const std::vector<Intersection>& vi,
                            const std::vector<ColourRGB>& segment_colours) {
     std::ostream& f = file_to_write;
     SnapNearZero(vp);

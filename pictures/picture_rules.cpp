@@ -95,7 +95,7 @@ char* FormatFixedSix(double x, char* out) {
     if (!(y >= 1e5 && y < 999999.5)) {
         return nullptr;
     }
-    const unsigned whole = static_cast<unsigned>(y);  // y > 0: truncation is floor
+    const unsigned whole = static_cast<unsigned>(y);         // y > 0: truncation is floor
     const double fraction = y - static_cast<double>(whole);  // exact
     if (std::fabs(fraction - 0.5) <= 1e-9) {
         return nullptr;
@@ -111,7 +111,8 @@ char* FormatFixedSix(double x, char* out) {
     // k >= 6, "0." and k - 6 zeros before them. The text is laid out in full,
     // then cut after its last digit that is not a trailing zero of the
     // fraction (and before the point when no fraction is left).
-    char text[16] = {'0', '.', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+    char text[16] = {'0', '.', '0', '0', '0', '0', '0', '0',
+                     '0', '0', '0', '0', '0', '0', '0', '0'};
     const int before = 6 - k;
     int point = 1;  // position of the point in text
     int first = 0;  // position of the first digit
@@ -167,8 +168,8 @@ char* FormatDefault(double x, char* buf) {
     if (char* end = FormatFixedSix(x, buf)) {
         return end;
     }
-    const std::to_chars_result r = std::to_chars(buf, buf + kNumberRoom, x,
-                                                 std::chars_format::general, 6);
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + kNumberRoom, x, std::chars_format::general, 6);
     return r.ec == std::errc() ? r.ptr : nullptr;
 }
 

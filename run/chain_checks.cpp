@@ -19,8 +19,8 @@ int ChainControl(const std::vector<ChainAtom>& chain, int cd, MessageSink& msg) 
 
     for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
         if (chain[i].id > chain[i + 1].id) {
-            msg << "ERROR(3): problem with data - id " << chain[i + 1].id
-                      << " is following id " << chain[i].id << ". The end.\n";
+            msg << "ERROR(3): problem with data - id " << chain[i + 1].id << " is following id "
+                << chain[i].id << ". The end.\n";
             return -1;
         }
         // Strict comparisons: among equal distances the earliest pair is kept,
@@ -39,15 +39,15 @@ int ChainControl(const std::vector<ChainAtom>& chain, int cd, MessageSink& msg) 
     const double min_allowed = (cd == 0) ? ABS_MIN_AC_DIST : MIN_AC_DIST;
     if (min_dist < min_allowed) {
         msg << "ERROR(2): problem with data - dist between ids " << chain[min_pair].id << "-"
-                  << chain[min_pair + 1].id << " is too small: " << min_dist
-                  << (cd == 0 ? " < ABS_MIN_AC_DIST = " : " < MIN_AC_DIST = ") << min_allowed
-                  << ". The end.\n";
+            << chain[min_pair + 1].id << " is too small: " << min_dist
+            << (cd == 0 ? " < ABS_MIN_AC_DIST = " : " < MIN_AC_DIST = ") << min_allowed
+            << ". The end.\n";
         return -2;
     }
     if (cd != 0 && max_dist > MAX_AC_DIST) {
         msg << "ERROR(2): problem with data - dist between ids " << chain[max_pair].id << "-"
-                  << chain[max_pair + 1].id << " is too big: " << max_dist
-                  << " > MAX_AC_DIST = " << MAX_AC_DIST << ". The end.\n";
+            << chain[max_pair + 1].id << " is too big: " << max_dist
+            << " > MAX_AC_DIST = " << MAX_AC_DIST << ". The end.\n";
         return -2;
     }
     return 1;
@@ -73,7 +73,7 @@ bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int e
         // next residue that is numbered.
         if (!found) {
             msg << "ERROR(16): Wrong arguments - no residue of the chain is numbered " << r
-                      << ", so it cannot close the loop. The end.\n";
+                << ", so it cannot close the loop. The end.\n";
             return false;
         }
     }
@@ -84,14 +84,14 @@ bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<i
                         MessageSink& msg) {
     if (chain.size() != reference.size()) {
         msg << "ERROR(15): Problem with data - this frame has " << chain.size()
-                  << " residues, the first frame " << reference.size() << ". The end.\n";
+            << " residues, the first frame " << reference.size() << ". The end.\n";
         return false;
     }
     for (std::size_t i = 0; i < chain.size(); ++i) {
         if (chain[i].id != reference[i]) {
             msg << "ERROR(15): Problem with data - residue " << i + 1
-                      << " of this frame is numbered " << chain[i].id << ", in the first frame "
-                      << reference[i] << ". The end.\n";
+                << " of this frame is numbered " << chain[i].id << ", in the first frame "
+                << reference[i] << ". The end.\n";
             return false;
         }
     }

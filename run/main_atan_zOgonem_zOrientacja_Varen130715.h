@@ -385,9 +385,8 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
                  std::string protein, char ch, int files, std::string fnameBariPySvg,
                  std::string fnameJSMOL, std::string fnameMathSurf, std::string fnameMathBari,
                  std::string fnameTCL, std::string fnamePDB, std::string fnameGLN1_Math,
-                 std::string fnameGLNt_Math, std::string fnameGLN1_list,
-                 std::string fnameGLNt_list, std::string fnameGLNmatrix1,
-                 std::string fnameGLNmatrix2);
+                 std::string fnameGLNt_Math, std::string fnameGLN1_list, std::string fnameGLNt_list,
+                 std::string fnameGLNmatrix1, std::string fnameGLNmatrix2);
 
 // WriteToFiles with the twelve names in one struct, as the run calls it; the
 // "ERROR(23) in baricentre." message goes to msg, the names of files that
@@ -415,27 +414,27 @@ int CloseOutput(std::ofstream& f, const std::string& name);
 // Every setting of the command line, with its default. Built once per run;
 // the per-frame analysis and the smoothed run read their settings from it.
 struct RunSettings {
-    int files = 0;        // -f
-    int print_acids = 0;  // -pa
-    int option = 1;       // -l
-    unsigned int m = 1;   // -d
+    int files = 0;            // -f
+    int print_acids = 0;      // -pa
+    int option = 1;           // -l
+    unsigned int m = 1;       // -d
     double min_lenght = 0.0;  // -cl, first value
     double max_lenght = 5.0;  // -cl, second value
     bool check_lenghts_edges = false;
-    int output = 0;        // -o
-    int control_dist = 1;  // -cd
-    int traj = 0;          // -traj
-    int sframe = 0;        // -sframe
-    int step = 1;          // -step
-    int trajout = 0;       // -trajout
-    int smooth = 0;        // -sm
-    int smoothing_number = 0;  // -sm_nr
+    int output = 0;                                                // -o
+    int control_dist = 1;                                          // -cd
+    int traj = 0;                                                  // -traj
+    int sframe = 0;                                                // -sframe
+    int step = 1;                                                  // -step
+    int trajout = 0;                                               // -trajout
+    int smooth = 0;                                                // -sm
+    int smoothing_number = 0;                                      // -sm_nr
     int uMIN_AMINO_DIST = MIN_AMINO_DIST;                          // -redAC
     int uMIN_AMINO_DIST_FROM_BRIDGE = MIN_AMINO_DIST_FROM_BRIDGE;  // -redBr
     int uMIN_AMINO_DIST_FROM_TAIL = MIN_AMINO_DIST_FROM_TAIL;      // -redEnd
     int adv = 0;                                                   // -adv, read and unused
-    int begin = 0;  // first bridge residue (after ordering)
-    int end = 0;    // second bridge residue
+    int begin = 0;        // first bridge residue (after ordering)
+    int end = 0;          // second bridge residue
     std::string protein;  // output name stem
     char ch = ' ';        // chain letter
 };

@@ -1,7 +1,7 @@
 // The picture and analysis files of one analysed structure: which files each
 // level of -f writes, in which order, and the PDB file of the chain.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "GLN.h"
+#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "pictures.h"
 
 #include <cerrno>
@@ -21,8 +21,7 @@ namespace {
 // its writer does not run; the caller goes on with the next file. Returns the
 // number of files lost: 1 when the file could not be created or written to
 // the end (named on standard error), else 0.
-template <typename Write>
-int WriteFile(const std::string& name, Write write) {
+template <typename Write> int WriteFile(const std::string& name, Write write) {
     errno = 0;
     std::ofstream f(name);
     if (!f.is_open()) {
@@ -135,8 +134,8 @@ int WritePdbFile(const std::string& name, const std::vector<ChainAtom>& allchain
 }  // namespace
 
 void PrintCannotWrite(const std::string& name, int err) {
-    std::cerr << "ERROR: cannot write file " << name << ": "
-              << std::strerror(err != 0 ? err : EIO) << std::endl;
+    std::cerr << "ERROR: cannot write file " << name << ": " << std::strerror(err != 0 ? err : EIO)
+              << std::endl;
 }
 
 int CloseOutput(std::ofstream& f, const std::string& name) {
@@ -171,9 +170,8 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     } else {
         msg << "ERROR(23) in baricentre.\n";
     }
-    lost += WriteFile(names.fnameJSMOL, [&](std::ostream& f) {
-        PrintTrianglesJSMOL(VP, VT, N, endbridge, vi1, f);
-    });
+    lost += WriteFile(names.fnameJSMOL,
+                      [&](std::ostream& f) { PrintTrianglesJSMOL(VP, VT, N, endbridge, vi1, f); });
     if (files <= 1) {
         return lost == 0 ? 0 : -1;
     }
@@ -231,9 +229,8 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
                  std::string protein, char ch, int files, std::string fnameBariPySvg,
                  std::string fnameJSMOL, std::string fnameMathSurf, std::string fnameMathBari,
                  std::string fnameTCL, std::string fnamePDB, std::string fnameGLN1_Math,
-                 std::string fnameGLNt_Math, std::string fnameGLN1_list,
-                 std::string fnameGLNt_list, std::string fnameGLNmatrix1,
-                 std::string fnameGLNmatrix2) {
+                 std::string fnameGLNt_Math, std::string fnameGLN1_list, std::string fnameGLNt_list,
+                 std::string fnameGLNmatrix1, std::string fnameGLNmatrix2) {
     OutputNames names;
     names.fnameBariPySvg = std::move(fnameBariPySvg);
     names.fnameJSMOL = std::move(fnameJSMOL);

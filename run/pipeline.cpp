@@ -1,8 +1,8 @@
 // The analysis of one structure or frame and its report, and the smoothed
 // run that repeats the analysis on smoothed copies of the chain.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "baricentre.h"
 #include "intersections_zOrient_Varen130715.h"
+#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "surface.h"
 
 #include <iostream>
@@ -71,7 +71,7 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const RunSettings& s, int c
     if (a.VP.size() <= 2) {
         if (error != 1) {
             msg << "ERROR(7): There are less than 3 points in the loop => no aim for "
-                         "triangulation. The end.\n";
+                   "triangulation. The end.\n";
         }
         return -1;
     }
@@ -232,9 +232,8 @@ void EmptyLine() {
 // surface, and the twelve names built from the stem, with suffix ("" or
 // "_smooth") before each extension. Returns what WriteToFiles returns: 0, or
 // -1 when a file could not be written.
-int WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a,
-                   const std::string& protein, char ch, int files, const std::string& suffix,
-                   MessageSink& msg) {
+int WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a, const std::string& protein,
+                   char ch, int files, const std::string& suffix, MessageSink& msg) {
     a.vi1R.insert(a.vi1R.end(), a.vi2R.begin(), a.vi2R.end());
     a.vi1.insert(a.vi1.end(), a.vi2.begin(), a.vi2.end());
     const int N = static_cast<int>(a.N);
@@ -308,8 +307,8 @@ bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files, MessageS
     if (count <= MAX_RESIDUE_SPAN) {
         return false;
     }
-    msg << "ERROR(12): Problem with data - the residue numbers run from " << first << " to "
-        << last << ", " << count << " numbers, more than MAX_RESIDUE_SPAN = " << MAX_RESIDUE_SPAN
+    msg << "ERROR(12): Problem with data - the residue numbers run from " << first << " to " << last
+        << ", " << count << " numbers, more than MAX_RESIDUE_SPAN = " << MAX_RESIDUE_SPAN
         << " (the VMD script of -f 2 and above has two representations per number). The end.\n";
     return true;
 }

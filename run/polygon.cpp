@@ -49,7 +49,7 @@ void PrintTooManyPoints(double count, MessageSink& msg) {
         msg << count;
     }
     msg << " points, more than MAX_POLYGON_POINTS = " << MAX_POLYGON_POINTS
-              << " (coordinates too far apart or -cl maximum too small). The end.\n";
+        << " (coordinates too far apart or -cl maximum too small). The end.\n";
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
     if (begin < chain.front().id || begin > chain.back().id || end < chain.front().id ||
         end > chain.back().id || begin > end) {
         msg << "ERROR(6): Wrong arguments in the program'(begin,end)=(" << begin << "," << end
-                  << ")'. The end.\n";
+            << ")'. The end.\n";
         error = 1;
         return vp;
     }
@@ -96,16 +96,16 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
         const double d = Dist(vp.front(), vp.back());
         if (CompareGt(d, MAX_CYST)) {
             msg << "ERROR(8): There is no MOSTEK CYSTEINOWY - distance between chosen "
-                         "atoms is greater than "
-                      << MAX_CYST << " (" << d << ").\n";
+                   "atoms is greater than "
+                << MAX_CYST << " (" << d << ").\n";
             vp.clear();
             error = 1;
             return vp;
         }
         if (CompareGt(MIN_CYST, d)) {
             msg << "ERROR(8): There is no MOSTEK CYSTEINOWY - distance between chosen "
-                         "atoms is smaller than "
-                      << MIN_CYST << " (" << d << ").\n";
+                   "atoms is smaller than "
+                << MIN_CYST << " (" << d << ").\n";
             vp.clear();
             error = 1;
             return vp;

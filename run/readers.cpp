@@ -169,8 +169,7 @@ std::string WholeStream(std::istream& in) {
 
 void PrintRecordDoesNotRead(const BadLine& bad, MessageSink& msg) {
     msg << "ERROR(13): Problem with data - line " << bad.number
-              << " does not read as a record, and records follow it: \"" << bad.shown
-              << "\". The end.\n";
+        << " does not read as a record, and records follow it: \"" << bad.shown << "\". The end.\n";
 }
 
 // The position of the next word of the stream, after its white space; -1
@@ -232,7 +231,7 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
         }
         if (!chain.empty() && next.id == chain.back().id && Dist(next.A, chain.back().A) == 0.0) {
             msg << "ERROR(1): Problem with data - two identical atoms with id " << next.id
-                      << " in the file. The end.\n";
+                << " in the file. The end.\n";
             chain.clear();
             break;
         }
@@ -366,9 +365,9 @@ int T_ChainRead1(std::istream& file_to_read, bool& end, std::vector<ChainAtom>& 
         end = true;
         if (bad.followed) {
             msg << "ERROR(14): Problem with data - line " << bad.number
-                      << " does not begin with the next frame's atom count, and records "
-                         "follow it (does the count of the frame before match its records?): \""
-                      << bad.shown << "\". The end.\n";
+                << " does not begin with the next frame's atom count, and records "
+                   "follow it (does the count of the frame before match its records?): \""
+                << bad.shown << "\". The end.\n";
             return -1;
         }
         return 0;

@@ -50,7 +50,8 @@ int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSin
         return -1;  // a record that does not read: the reader has named its line
     }
     if (allchain.empty()) {
-        msg << "ERROR(4): Empty file " << file << " or two identical atoms in the chain. The end.\n";
+        msg << "ERROR(4): Empty file " << file
+            << " or two identical atoms in the chain. The end.\n";
         return -1;
     }
     if (ChainControl(allchain, s.control_dist, msg) < 0 ||

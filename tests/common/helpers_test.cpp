@@ -2,10 +2,9 @@
 // numeric conversions.
 #include "main_atan_zOgonem_Varen130715.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {

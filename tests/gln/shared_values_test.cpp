@@ -5,7 +5,6 @@
 #include "gln_fixtures.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,10 +39,10 @@ TEST(SharedGlnValues, WritersGiveTheBytesOfTheirFreshForms) {
         const RealStructure& r = c.s;
         ASSERT_FALSE(r.ac.empty());
         const GlnValues g = GlnValuesOf(r.ac, r.n1, r.n2);
-        using Writer = void (*)(std::vector<PointR3>, const std::vector<Triangle>&,
-                                const std::vector<ChainAtom>&, std::ostream&, int, int, int, int,
-                                const std::vector<Intersection>&,
-                                const std::vector<SelfIntersection>&);
+        using Writer =
+            void (*)(std::vector<PointR3>, const std::vector<Triangle>&,
+                     const std::vector<ChainAtom>&, std::ostream&, int, int, int, int,
+                     const std::vector<Intersection>&, const std::vector<SelfIntersection>&);
         using SharedWriter = void (*)(std::vector<PointR3>, const std::vector<Triangle>&,
                                       const std::vector<ChainAtom>&, std::ostream&, int, int, int,
                                       int, const std::vector<Intersection>&,

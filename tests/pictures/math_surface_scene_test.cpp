@@ -4,7 +4,6 @@
 #include "pictures.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace {
@@ -46,7 +45,8 @@ TEST(PrintTrianglesMath, WritesTheWholeScene) {
               "{1,1,0},{0,1,0}}]}];\n"
               "glab0=Graphics3D[Text[57,{0.333333,0.666667,0}]];\n"
               "Show[gtr,gl0,gl1,gl2,gm, gm1, gm2, gtr1,gtr0,glab0,PlotRange->All]\n");
-    EXPECT_TRUE(MathematicaProblems(out.str()).empty()) << JoinProblems(MathematicaProblems(out.str()));
+    EXPECT_TRUE(MathematicaProblems(out.str()).empty())
+        << JoinProblems(MathematicaProblems(out.str()));
     // The caller's vertices keep their unsnapped values.
     EXPECT_EQ(s.vp[1].y, -4e-06);
 }
@@ -59,20 +59,22 @@ TEST(PrintTrianglesMath, ColoursTheChainAlongARainbow) {
     std::vector<PointR3> vp{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
     std::ostringstream out;
     PrintTrianglesMath(vp, {{0, 1, 2}}, chain, out, 3, 2, {}, {});
-    const char* expected[] = {"1,0,0", "1,0.5,0", "1,1,0",   "0.5,1,0",  "0,1,0",
-                              "0,1,0.5", "0,1,1", "0,0.5,1", "0,0.5,1"};
+    const char* expected[] = {"1,0,0",   "1,0.5,0", "1,1,0",   "0.5,1,0", "0,1,0",
+                              "0,1,0.5", "0,1,1",   "0,0.5,1", "0,0.5,1"};
     const std::string text = out.str();
     for (int n = 0; n < 9; ++n) {
         SCOPED_TRACE(n);
-        const std::string record = "gl" + std::to_string(n) + "=Graphics3D[{Thickness[0.008], RGBColor[" +
-                                   expected[n] + "], l" + std::to_string(n) + "}];\n";
+        const std::string record = "gl" + std::to_string(n) +
+                                   "=Graphics3D[{Thickness[0.008], RGBColor[" + expected[n] +
+                                   "], l" + std::to_string(n) + "}];\n";
         EXPECT_NE(text.find(record), std::string::npos);
     }
-    EXPECT_NE(text.find("gm2=Graphics3D[{PointSize[0.04], Orange, Point[{1,1,0}]}];\n"
-                        "gtr=Graphics3D[{Opacity[.8], EdgeForm[{Thickness[0.002]}], RGBColor[.6, .6, "
-                        ".6],Polygon[{{{0,0,0},{1,0,0},{1,1,0}}}]}];\n"
-                        "Show[gtr,gl0,gl1,gl2,gl3,gl4,gl5,gl6,gl7,gl8,gm, gm1, gm2, PlotRange->All]\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("gm2=Graphics3D[{PointSize[0.04], Orange, Point[{1,1,0}]}];\n"
+                  "gtr=Graphics3D[{Opacity[.8], EdgeForm[{Thickness[0.002]}], RGBColor[.6, .6, "
+                  ".6],Polygon[{{{0,0,0},{1,0,0},{1,1,0}}}]}];\n"
+                  "Show[gtr,gl0,gl1,gl2,gl3,gl4,gl5,gl6,gl7,gl8,gm, gm1, gm2, PlotRange->All]\n"),
+        std::string::npos);
 }
 
 // Short chains make the band width 0; their segments still get colours and

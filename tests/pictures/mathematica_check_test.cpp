@@ -28,7 +28,8 @@ const CheckCase kCheckCases[] = {
 TEST(MathematicaCheck, FindsTheFaultsItIsFor) {
     for (const CheckCase& c : kCheckCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MathematicaProblems(c.text).empty(), c.ok) << JoinProblems(MathematicaProblems(c.text));
+        EXPECT_EQ(MathematicaProblems(c.text).empty(), c.ok)
+            << JoinProblems(MathematicaProblems(c.text));
     }
 }
 

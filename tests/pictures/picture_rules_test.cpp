@@ -1,11 +1,10 @@
 // Tests of the rainbow ramp, near-zero snapping and the number and string texts.
 #include "picture_rules.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <locale>
 #include <random>

@@ -3,7 +3,6 @@
 #include "messages_of.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <sstream>
 #include <vector>
@@ -81,8 +80,7 @@ TEST(ChainControl, IdOrderFailureWinsOverDistances) {
     chain[3].id = 2;
     std::ostringstream msg;
     EXPECT_EQ(ChainControl(chain, 1, msg), -1);
-    EXPECT_EQ(msg.str(),
-              "ERROR(3): problem with data - id 2 is following id 3. The end.\n");
+    EXPECT_EQ(msg.str(), "ERROR(3): problem with data - id 2 is following id 3. The end.\n");
 }
 
 TEST(ChainControl, EqualIdsAndEmptyChainPass) {

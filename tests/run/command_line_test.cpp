@@ -3,7 +3,6 @@
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,7 +120,11 @@ const ClCase kClCases[] = {
     {"2 and 5", {"-cl", "2", "5"}, 2.0, 5.0, true, nullptr},
     {"3 and 5: 2*min not below max", {"-cl", "3", "5"}, 3.0, 5.0, false, nullptr},
     {"1 and 2.9: max below 3", {"-cl", "1", "2.9"}, 1.0, 2.9, false, nullptr},
-    {"second value taken even if it looks like a name", {"-cl", "1", "-f"}, 0, 0, false,
+    {"second value taken even if it looks like a name",
+     {"-cl", "1", "-f"},
+     0,
+     0,
+     false,
      "ERROR(9): Invalid number -f after '-cl'.\n"},
 };
 

@@ -5,11 +5,10 @@
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "mathematica_check.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 
@@ -19,7 +18,7 @@ namespace fs = std::filesystem;
 
 // The directories of one test, removed with everything in them at its end.
 class WriteToFilesTest : public testing::Test {
-protected:
+  protected:
     ~WriteToFilesTest() override {
         std::error_code ignored;
         fs::remove_all(root_, ignored);
@@ -32,7 +31,7 @@ protected:
         return dir.string() + "/";
     }
 
-private:
+  private:
     fs::path root_ = fs::current_path() /
                      ("output_files_" +
                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -101,12 +100,12 @@ int WriteNamed(Structure& s, int files, const std::string& dir, MessageSink& msg
 }
 
 const std::set<std::string> kLevel1{"F_PYsvgBari_p.py", "surface_p.jms"};
-const std::set<std::string> kLevel2{"F_PYsvgBari_p.py", "surface_p.jms",  "surface_p.m",
+const std::set<std::string> kLevel2{"F_PYsvgBari_p.py", "surface_p.jms", "surface_p.m",
                                     "barycentric_p.m",  "surface_p.tcl", "p.pdb"};
-const std::set<std::string> kLevel3{
-    "F_PYsvgBari_p.py",  "surface_p.jms",      "surface_p.m",        "surface_p_GLN1.nb",
-    "surface_p_GLNt.nb", "surface_p_GLN1.txt", "surface_p_GLNt.txt", "matrixGLN_p_t1.py",
-    "matrixGLN_p_t2.py", "barycentric_p.m",    "surface_p.tcl",      "p.pdb"};
+const std::set<std::string> kLevel3{"F_PYsvgBari_p.py",   "surface_p.jms",     "surface_p.m",
+                                    "surface_p_GLN1.nb",  "surface_p_GLNt.nb", "surface_p_GLN1.txt",
+                                    "surface_p_GLNt.txt", "matrixGLN_p_t1.py", "matrixGLN_p_t2.py",
+                                    "barycentric_p.m",    "surface_p.tcl",     "p.pdb"};
 
 TEST_F(WriteToFilesTest, EachLevelWritesItsFiles) {
     struct Case {
@@ -146,19 +145,19 @@ TEST(MakeOutputNames, PlainAndSmoothNames) {
                                         n.fnameGLNt_list, n.fnameGLNmatrix1, n.fnameGLNmatrix2};
     };
     EXPECT_EQ(fields(MakeOutputNames("1abc_5_40", "")),
-              (std::vector<std::string>{
-                  "F_PYsvgBari_1abc_5_40.py", "surface_1abc_5_40.jms", "surface_1abc_5_40.m",
-                  "barycentric_1abc_5_40.m", "surface_1abc_5_40.tcl", "1abc_5_40.pdb",
-                  "surface_1abc_5_40_GLN1.nb", "surface_1abc_5_40_GLNt.nb",
-                  "surface_1abc_5_40_GLN1.txt", "surface_1abc_5_40_GLNt.txt",
-                  "matrixGLN_1abc_5_40_t1.py", "matrixGLN_1abc_5_40_t2.py"}));
+              (std::vector<std::string>{"F_PYsvgBari_1abc_5_40.py", "surface_1abc_5_40.jms",
+                                        "surface_1abc_5_40.m", "barycentric_1abc_5_40.m",
+                                        "surface_1abc_5_40.tcl", "1abc_5_40.pdb",
+                                        "surface_1abc_5_40_GLN1.nb", "surface_1abc_5_40_GLNt.nb",
+                                        "surface_1abc_5_40_GLN1.txt", "surface_1abc_5_40_GLNt.txt",
+                                        "matrixGLN_1abc_5_40_t1.py", "matrixGLN_1abc_5_40_t2.py"}));
     EXPECT_EQ(fields(MakeOutputNames("p", "_smooth")),
-              (std::vector<std::string>{
-                  "F_PYsvgBari_p_smooth.py", "surface_p_smooth.jms", "surface_p_smooth.m",
-                  "barycentric_p_smooth.m", "surface_p_smooth.tcl", "p_smooth.pdb",
-                  "surface_p_GLN1_smooth.nb", "surface_p_GLNt_smooth.nb",
-                  "surface_p_GLN1_smooth.txt", "surface_p_GLNt_smooth.txt",
-                  "matrixGLN_p_t1_smooth.py", "matrixGLN_p_t2_smooth.py"}));
+              (std::vector<std::string>{"F_PYsvgBari_p_smooth.py", "surface_p_smooth.jms",
+                                        "surface_p_smooth.m", "barycentric_p_smooth.m",
+                                        "surface_p_smooth.tcl", "p_smooth.pdb",
+                                        "surface_p_GLN1_smooth.nb", "surface_p_GLNt_smooth.nb",
+                                        "surface_p_GLN1_smooth.txt", "surface_p_GLNt_smooth.txt",
+                                        "matrixGLN_p_t1_smooth.py", "matrixGLN_p_t2_smooth.py"}));
 }
 
 // Every writer sees the vertices as the caller holds them: the Mathematica
@@ -215,26 +214,29 @@ TEST_F(WriteToFilesTest, UnwritableFilesAreNamedAndSkipped) {
     names.fnameBariPySvg = none + "F_PYsvgBari_p.py";
     std::ostringstream msg;
     testing::internal::CaptureStderr();
-    const int result =
-        WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch, 2,
-                     names, msg);
+    const int result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p",
+                                    s.ch, 2, names, msg);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, -1);
     EXPECT_EQ(msg.str(), "");
     EXPECT_EQ(err, "ERROR: cannot write file " + none +
                        "F_PYsvgBari_p.py: No such file or directory\n"
-                       "ERROR: cannot write file " + dir + "surface_p.m: Is a directory\n"
-                       "ERROR: cannot write file " + dir + "surface_p.tcl: No space left on device\n"
-                       "ERROR: cannot write file " + dir + "p.pdb: No space left on device\n");
+                       "ERROR: cannot write file " +
+                       dir +
+                       "surface_p.m: Is a directory\n"
+                       "ERROR: cannot write file " +
+                       dir +
+                       "surface_p.tcl: No space left on device\n"
+                       "ERROR: cannot write file " +
+                       dir + "p.pdb: No space left on device\n");
     EXPECT_FALSE(ReadFile(dir + "surface_p.jms").empty());
     EXPECT_FALSE(ReadFile(dir + "barycentric_p.m").empty());
 
     // Nothing can be opened at all: every file of level 3 is named.
     testing::internal::CaptureStderr();
-    EXPECT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
-                           3, none + "a", none + "b", none + "c", none + "d", none + "e",
-                           none + "f", none + "g", none + "h", none + "i", none + "j", none + "k",
-                           none + "l"),
+    EXPECT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch, 3,
+                           none + "a", none + "b", none + "c", none + "d", none + "e", none + "f",
+                           none + "g", none + "h", none + "i", none + "j", none + "k", none + "l"),
               -1);
     const std::string all = testing::internal::GetCapturedStderr();
     for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}) {
@@ -255,8 +257,8 @@ Structure ThreadedStructure() {
 }
 
 std::string Written(void (*writer)(std::vector<PointR3>, const std::vector<Triangle>&,
-                                   const std::vector<ChainAtom>&, std::ostream&, int, int, int,
-                                   int, const std::vector<Intersection>&,
+                                   const std::vector<ChainAtom>&, std::ostream&, int, int, int, int,
+                                   const std::vector<Intersection>&,
                                    const std::vector<SelfIntersection>&),
                     const Structure& s, int n1, int n2) {
     std::ostringstream out;
@@ -270,8 +272,8 @@ TEST_F(WriteToFilesTest, LinkingNumberFilesOfLevel3) {
     Structure s = ThreadedStructure();
     const std::string dir = FreshDirectory();
     const std::string sur = dir + "surface_p";
-    ASSERT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p", s.ch,
-                           3, dir + "F_PYsvgBari_p.py", sur + ".jms", sur + ".m",
+    ASSERT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p", s.ch, 3,
+                           dir + "F_PYsvgBari_p.py", sur + ".jms", sur + ".m",
                            dir + "barycentric_p.m", sur + ".tcl", dir + "p.pdb", sur + "_GLN1.nb",
                            sur + "_GLNt.nb", sur + "_GLN1.txt", sur + "_GLNt.txt",
                            dir + "matrixGLN_p_t1.py", dir + "matrixGLN_p_t2.py"),
@@ -340,17 +342,29 @@ TEST_F(WriteToFilesTest, PdbRecords) {
         const char* line;
     };
     const Case cases[] = {
-        {"fields that fit", {5, "CYS", {12.3456789, -12.3456789, 1.5}}, 'A',
+        {"fields that fit",
+         {5, "CYS", {12.3456789, -12.3456789, 1.5}},
+         'A',
          "ATOM      5  CA  CYS A   5     12.3457 -12.345     1.5  1.00  1.00 C\n"},
-        {"cut, not rounded", {-3, "GLY", {-1234.5678, 0, 99.99999}}, 'B',
+        {"cut, not rounded",
+         {-3, "GLY", {-1234.5678, 0, 99.99999}},
+         'B',
          "ATOM     -3  CA  GLY B  -3     -1234.5       0     100  1.00  1.00 C\n"},
-        {"exponents become fixed decimals", {7, "ALA", {1.85037e-17, -1.5e-05, 1234567.0}}, '7',
+        {"exponents become fixed decimals",
+         {7, "ALA", {1.85037e-17, -1.5e-05, 1234567.0}},
+         '7',
          "ATOM      7  CA  ALA 7   7       0.000  -0.000 1234567  1.00  1.00 C\n"},
-        {"names of other lengths", {10000, "", {1, 2, 3}}, 'A',
+        {"names of other lengths",
+         {10000, "", {1, 2, 3}},
+         'A',
          "ATOM  10000  CA  XXX A10000           1       2       3  1.00  1.00 C\n"},
-        {"two-letter name", {100000, "AB", {1, 2, 3}}, 'A',
+        {"two-letter name",
+         {100000, "AB", {1, 2, 3}},
+         'A',
          "ATOM  100000  CA  XXX A100000           1       2       3  1.00  1.00 C\n"},
-        {"four-letter name", {1, "ALAX", {1, 2, 3}}, '$',
+        {"four-letter name",
+         {1, "ALAX", {1, 2, 3}},
+         '$',
          "ATOM      1  CA  XXX $   1           1       2       3  1.00  1.00 C\n"},
     };
     for (const Case& c : cases) {
@@ -400,7 +414,8 @@ TEST(WriteToFilesOnRealRuns, MathematicaFilesRead) {
             SCOPED_TRACE(f.path().string());
             const std::string text = ReadFile(f.path().string());
             EXPECT_FALSE(text.empty());
-            EXPECT_TRUE(MathematicaProblems(text).empty()) << JoinProblems(MathematicaProblems(text));
+            EXPECT_TRUE(MathematicaProblems(text).empty())
+                << JoinProblems(MathematicaProblems(text));
             ++checked;
         }
     }

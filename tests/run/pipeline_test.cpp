@@ -18,11 +18,12 @@ namespace fs = std::filesystem;
 
 // Runs statement() and returns what it wrote on standard output, where the
 // report goes.
-template <class Statement>
-std::string StandardOutputOf(Statement&& statement) {
+template <class Statement> std::string StandardOutputOf(Statement&& statement) {
     struct Restore {
         std::streambuf* saved;
-        ~Restore() { std::cout.rdbuf(saved); }
+        ~Restore() {
+            std::cout.rdbuf(saved);
+        }
     };
     std::ostringstream out;
     const Restore restore{std::cout.rdbuf(out.rdbuf())};
@@ -88,8 +89,9 @@ int Analyse(const std::vector<ChainAtom>& chain, std::string& cl, std::string& r
     std::ostringstream table;
     int result = 0;
     report = StandardOutputOf([&] {
-        msg = MessagesOf(
-            [&](MessageSink& m) { result = ObrobJednaKlatke(chain, RingSettings(), table, cl, m); });
+        msg = MessagesOf([&](MessageSink& m) {
+            result = ObrobJednaKlatke(chain, RingSettings(), table, cl, m);
+        });
     });
     EXPECT_EQ(table.str(), "");
     return result;
@@ -248,9 +250,8 @@ TEST(CalculateSmoothChainAndSurface, PrescribedFormMatchesTheSettingsForm) {
             });
         });
         const auto files2 = FilesLeftBy("settings", [&] {
-            out2 = StandardOutputOf([&] {
-                r2 = CalculateSmoothChainAndSurface(chain, s, " L0", StandardMessages());
-            });
+            out2 = StandardOutputOf(
+                [&] { r2 = CalculateSmoothChainAndSurface(chain, s, " L0", StandardMessages()); });
         });
         EXPECT_EQ(r1, r2);
         EXPECT_EQ(out1, out2);

@@ -2,7 +2,6 @@
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>

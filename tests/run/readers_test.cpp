@@ -2,13 +2,12 @@
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "messages_of.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>

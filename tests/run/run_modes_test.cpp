@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // A fresh working directory for one test, left and removed at its end.
 class InScratchDirectory : public testing::Test {
-protected:
+  protected:
     InScratchDirectory() {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -28,11 +28,11 @@ protected:
         fs::remove_all(dir_, ignored);
     }
 
-private:
+  private:
     fs::path before_ = fs::current_path();
-    fs::path dir_ = before_ / ("run_modes_" + std::string(testing::UnitTest::GetInstance()
-                                                              ->current_test_info()
-                                                              ->name()));
+    fs::path dir_ =
+        before_ /
+        ("run_modes_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 struct FailureCase {
@@ -74,7 +74,8 @@ TEST_F(InScratchDirectory, FailuresAreMessagesOnTheSink) {
         std::ostringstream out;
         std::streambuf* const saved = std::cout.rdbuf(out.rdbuf());
         const std::string messages = MessagesOf([&](MessageSink& m) {
-            status = c.trajectory ? RunTrajectory("in.txt", s, m) : RunSingleStructure("in.txt", s, m);
+            status =
+                c.trajectory ? RunTrajectory("in.txt", s, m) : RunSingleStructure("in.txt", s, m);
         });
         std::cout.rdbuf(saved);
         EXPECT_EQ(status, -1);

@@ -9,8 +9,7 @@
 
 // Runs statement(sink) with a fresh string sink and returns what it printed:
 //   EXPECT_EQ(MessagesOf([&](MessageSink& m) { Laplasian(vp, vt, N, m); }), "");
-template <class Statement>
-std::string MessagesOf(Statement&& statement) {
+template <class Statement> std::string MessagesOf(Statement&& statement) {
     std::ostringstream sink;
     std::forward<Statement>(statement)(sink);
     return sink.str();

@@ -2,10 +2,9 @@
 // real tools (tclsh, Jmol, python3), bounded in time.
 #pragma once
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
+#include <sys/wait.h>
 
 struct CommandResult {
     int status = -1;     // exit status; 124 after the time limit; -1 when not run
