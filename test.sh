@@ -5,10 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
-# The layout of every tracked .h/.cpp against .clang-format. Not yet a failure
-# of the run: the sources are still to be formatted once with
-# scripts/check_format.sh --fix; until then the drifting files are only named.
-scripts/check_format.sh || echo "test.sh: formatting is not enforced yet" >&2
+# The layout of every tracked .h/.cpp against .clang-format; a drifting file
+# fails the run (scripts/check_format.sh --fix rewrites it).
+scripts/check_format.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON -DWARNINGS_AS_ERRORS=ON
 cmake --build build-test -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
