@@ -2,6 +2,7 @@
 // substitution, the whole layout and the tanh pull.
 #include "baricentre.h"
 #include "baricentre_steps.h"
+#include "dense_layout.h"
 #include "planar_fixtures.h"
 
 #include <cmath>

@@ -1,0 +1,223 @@
+// The layout's linear systems in a compact store: only the coefficients that
+// are or become nonzero are kept, and the elimination and back substitution
+// do the arithmetic of the dense forms in the same order.
+#include "baricentre_steps.h"
+#include "surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+SparseSystem CreateSparseK(const std::vector<Triangle>& vt, const TriangleIndex& idx,
+                           const std::vector<std::vector<double>>& res, int N, int m) {
+    SparseSystem S;
+    if (m <= N) {
+        return S;
+    }
+    const int n = m - N;
+    S.n = n;
+    S.rows.resize(static_cast<std::size_t>(n));
+    S.head.assign(static_cast<std::size_t>(n), 0);
+    S.rhs.assign(res.size(), std::vector<double>(static_cast<std::size_t>(n), 0.0));
+    std::vector<int> nb;
+    std::vector<int> boundary;
+    for (int i = N; i < m; ++i) {
+        const std::size_t r = static_cast<std::size_t>(i - N);
+        std::vector<SparseEntry>& row = S.rows[r];
+        FindNeighbours(vt, idx, i, nb);
+        if (nb.empty()) {
+            row.push_back({i - N, 1.0});  // pinned to the origin
+            continue;
+        }
+        boundary.clear();
+        for (int j : nb) {
+            if (j == i) {
+                continue;
+            }
+            if (j >= N && j < m) {
+                row.push_back({j - N, -1.0});
+            } else if (j >= 0 && j < N) {
+                boundary.push_back(j);
+            }
+        }
+        row.push_back({i - N, static_cast<double>(nb.size())});
+        std::sort(row.begin(), row.end(),
+                  [](const SparseEntry& a, const SparseEntry& b) { return a.col < b.col; });
+        std::sort(boundary.begin(), boundary.end());
+        for (std::size_t c = 0; c < res.size(); ++c) {
+            double sum = 0.0;
+            for (int j : boundary) {
+                if (j < static_cast<int>(res[c].size())) {
+                    sum += res[c][static_cast<std::size_t>(j)];
+                }
+            }
+            S.rhs[c][r] = sum;
+        }
+    }
+    return S;
+}
+
+namespace {
+
+// Row k minus q times the pivot row, over the columns right of s. The dense
+// elimination computes every column s..n; here a column that neither row
+// stores is left out, which matches it: a column absent from both holds +0 in
+// the dense rows and +0 - (+0 * q) is +0 for any finite q. A column that
+// only one row stores is computed with the other's +0, as the dense rows do.
+// A q that is not finite would turn even those +0 into NaN, so then every
+// column is computed. Column s itself is not: it is never read again.
+void ReduceRow(std::vector<SparseEntry>& out, const std::vector<SparseEntry>& row, std::size_t a,
+               const std::vector<SparseEntry>& pivot, std::size_t b, double q, int s, int n) {
+    out.clear();
+    if (std::isfinite(q)) {
+        out.reserve((row.size() - a) + (pivot.size() - b));
+        while (a < row.size() || b < pivot.size()) {
+            if (b == pivot.size() || (a < row.size() && row[a].col < pivot[b].col)) {
+                out.push_back({row[a].col, row[a].value - 0.0 * q});
+                ++a;
+            } else if (a == row.size() || pivot[b].col < row[a].col) {
+                out.push_back({pivot[b].col, 0.0 - pivot[b].value * q});
+                ++b;
+            } else {
+                out.push_back({row[a].col, row[a].value - pivot[b].value * q});
+                ++a;
+                ++b;
+            }
+        }
+        return;
+    }
+    out.reserve(static_cast<std::size_t>(n - s - 1));
+    for (int j = s + 1; j < n; ++j) {
+        double x = 0.0;
+        double y = 0.0;
+        if (a < row.size() && row[a].col == j) {
+            x = row[a++].value;
+        }
+        if (b < pivot.size() && pivot[b].col == j) {
+            y = pivot[b++].value;
+        }
+        out.push_back({j, x - y * q});
+    }
+}
+
+}  // namespace
+
+int GaussSparse(SparseSystem& S, long long max_entries) {
+    const int n = S.n;
+    S.order.clear();
+    if (n <= 0) {
+        return 0;
+    }
+    const std::size_t un = static_cast<std::size_t>(n);
+    // place[p]: the place of physical row p; order: the row at each place.
+    std::vector<int> order(un);
+    std::vector<int> place(un);
+    long long entries = 0;
+    // bucket[c]: the rows whose first entry still to be read lies in column c.
+    std::vector<std::vector<int>> bucket(un);
+    for (std::size_t p = 0; p < un; ++p) {
+        order[p] = static_cast<int>(p);
+        place[p] = static_cast<int>(p);
+        const std::vector<SparseEntry>& row = S.rows[p];
+        entries += static_cast<long long>(row.size());
+        if (S.head[p] < row.size()) {
+            bucket[static_cast<std::size_t>(row[S.head[p]].col)].push_back(static_cast<int>(p));
+        }
+    }
+    if (entries > max_entries) {
+        return -2;
+    }
+    std::vector<SparseEntry> reduced;
+    for (int s = 0; s < n; ++s) {
+        std::vector<int>& rows = bucket[static_cast<std::size_t>(s)];
+        // The pivot: of the rows with a usable entry in column s, the one
+        // that stands first; every row above place s is a pivot row already.
+        int pr = -1;
+        for (int p : rows) {
+            const double v =
+                S.rows[static_cast<std::size_t>(p)][S.head[static_cast<std::size_t>(p)]].value;
+            if (std::fabs(v) > LAYOUT_PIVOT_MIN &&
+                (pr < 0 ||
+                 place[static_cast<std::size_t>(p)] < place[static_cast<std::size_t>(pr)])) {
+                pr = p;
+            }
+        }
+        if (pr < 0) {
+            return -1;
+        }
+        const std::size_t upr = static_cast<std::size_t>(pr);
+        const int r = place[upr];
+        if (r > s) {
+            const int other = order[static_cast<std::size_t>(s)];
+            order[static_cast<std::size_t>(s)] = pr;
+            order[static_cast<std::size_t>(r)] = other;
+            place[static_cast<std::size_t>(other)] = r;
+            place[upr] = s;
+        }
+        const std::vector<SparseEntry>& pivot = S.rows[upr];
+        const std::size_t ph = S.head[upr];
+        const double pv = pivot[ph].value;
+        for (int p : rows) {
+            if (p == pr) {
+                continue;
+            }
+            const std::size_t up = static_cast<std::size_t>(p);
+            std::vector<SparseEntry>& row = S.rows[up];
+            const double v = row[S.head[up]].value;
+            if (std::fabs(v) > LAYOUT_PIVOT_MIN) {
+                const double q = v / pv;
+                ReduceRow(reduced, row, S.head[up] + 1, pivot, ph + 1, q, s, n);
+                entries +=
+                    static_cast<long long>(reduced.size()) - static_cast<long long>(row.size());
+                row.swap(reduced);
+                S.head[up] = 0;
+                for (std::vector<double>& rhs : S.rhs) {
+                    rhs[up] = rhs[up] - rhs[upr] * q;
+                }
+                if (entries > max_entries) {
+                    return -2;
+                }
+            } else {
+                ++S.head[up];  // small entries stay, unreduced and unread
+            }
+            if (S.head[up] < row.size()) {
+                bucket[static_cast<std::size_t>(row[S.head[up]].col)].push_back(p);
+            }
+        }
+        std::vector<int>().swap(rows);
+    }
+    S.order = order;
+    return 0;
+}
+
+std::vector<double> ReadSparseSolutions(const SparseSystem& S, std::size_t c, MessageSink& msg) {
+    const std::size_t n = S.order.size();
+    if (n == 0 || n != static_cast<std::size_t>(S.n) || c >= S.rhs.size()) {
+        return {};
+    }
+    // The pivot of place j is the first entry of its row from head on.
+    const auto pivotOf = [&S](std::size_t j) -> const SparseEntry& {
+        const std::size_t p = static_cast<std::size_t>(S.order[j]);
+        return S.rows[p][S.head[p]];
+    };
+    for (std::size_t j = 0; j < n; ++j) {
+        if (CompareEq(pivotOf(j).value, 0.0)) {
+            msg << "ZERO in Gauss Matrix (" << j << ").\n";
+            return {};
+        }
+    }
+    // The dense substitution also subtracts M[i][j] * v[j] for the +0
+    // entries not stored; with a finite v[j] that can change only the sign of
+    // a zero d, and so of a zero solution.
+    std::vector<double> v(n, 0.0);
+    for (std::size_t i = n; i-- > 0;) {
+        const std::size_t p = static_cast<std::size_t>(S.order[i]);
+        const std::vector<SparseEntry>& row = S.rows[p];
+        double d = S.rhs[c][p];
+        for (std::size_t a = S.head[p] + 1; a < row.size(); ++a) {
+            d = d - row[a].value * v[static_cast<std::size_t>(row[a].col)];
+        }
+        v[i] = d / row[S.head[p]].value;
+    }
+    return v;
+}
