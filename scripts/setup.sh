@@ -12,8 +12,8 @@
 #          viewers and interpreters that open the picture files: Jmol (with
 #          its Java runtime) under a virtual X server, python3 with cairo and
 #          matplotlib, tclsh, gemmi and rsvg-convert for the README's input
-#          and picture recipes, clang-format for the format check (./test.sh,
-#          fuzz/run.sh); the default
+#          and picture recipes, clang-format and git for the format check
+#          (./test.sh, fuzz/run.sh); the default
 set -euo pipefail
 
 set_name=${1:-test}
@@ -23,7 +23,7 @@ build) needed=("${build[@]}") ;;
 test)
     needed=("${build[@]}" libgtest-dev clang libclang-rt-dev
             jmol xvfb xauth python3-cairo python3-matplotlib tcl
-            python3-gemmi librsvg2-bin clang-format) ;;
+            python3-gemmi librsvg2-bin clang-format git) ;;
 *)
     echo "usage: $0 [build|test]" >&2
     exit 2 ;;

@@ -201,12 +201,12 @@ inline int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT
     (void)minL;
     (void)maxL;
     for (int cycle = 0; cycle < 3; ++cycle) {
+        const auto laplacian = [&]() { reference::Laplasian(VP, VT, N, option, msg); };
+        const auto area = [&]() { reference::AreaMinimazing(VP, VT, N, msg); };
         reference::SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, msg);
-        SweepWhileAreaFalls(
-            VP, VT, CH1, [&]() { reference::Laplasian(VP, VT, N, option, msg); }, msg);
+        SweepWhileAreaFalls(VP, VT, CH1, laplacian, msg);
         reference::SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, msg);
-        SweepWhileAreaFalls(
-            VP, VT, CH2, [&]() { reference::AreaMinimazing(VP, VT, N, msg); }, msg);
+        SweepWhileAreaFalls(VP, VT, CH2, area, msg);
         reference::SwapEdgesUntilStable(VP, VT, N, MAX_FLIP_PASSES, msg);
     }
     return 0;
