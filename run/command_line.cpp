@@ -60,8 +60,10 @@ void PrintUsage(std::ostream& out, const char* program) {
 // Reads a value of type T from the start of word the way a stream extraction
 // does: leading white space skipped, reading stops at the first character
 // that cannot continue the number. False when nothing can be read or the
-// value does not fit T.
-template <typename T> bool ReadPrefix(const std::string& word, T& value) {
+// value does not fit T. complete tells whether nothing but white space
+// follows the number ("2", " 2 " and "02" are complete, "2.5" and "1e0" are
+// not for an integer, "1e0" is for a double).
+template <typename T> bool ReadPrefix(const std::string& word, T& value, bool& complete) {
     std::istringstream in(word);
     T v{};
     in >> v;
@@ -69,7 +71,16 @@ template <typename T> bool ReadPrefix(const std::string& word, T& value) {
         return false;
     }
     value = v;
+    if (!in.eof()) {
+        in >> std::ws;
+    }
+    complete = in.eof();
     return true;
+}
+
+template <typename T> bool ReadPrefix(const std::string& word, T& value) {
+    bool complete = false;
+    return ReadPrefix(word, value, complete);
 }
 
 // Option names in the order they are compared.
@@ -153,6 +164,94 @@ int* IntSetting(Opt o, RunSettings& s) {
     }
 }
 
+// The values that an integer option knows, as its warning names them, and
+// the value that the run uses for v: the known value with the same effect
+// where there is one, else v itself. True when v is a known value.
+bool KnownValue(Opt o, long long v, long long& used, const char*& known) {
+    used = v;
+    switch (o) {
+    case Opt::F:
+        // A level above 3 writes the files of level 3, one below 1 none.
+        known = "0, 1, 2 or 3";
+        used = v < 0 ? 0 : (v > 3 ? 3 : v);
+        return v >= 0 && v <= 3;
+    case Opt::Pa:
+    case Opt::Cd:
+    case Opt::Trajout:
+        // Every value but 0 switches these on.
+        known = "0 or 1";
+        used = v != 0 ? 1 : 0;
+        return v == 0 || v == 1;
+    case Opt::Sm:
+        // A value above 0 starts the smoothed run.
+        known = "0 or 1";
+        used = v > 0 ? 1 : 0;
+        return v == 0 || v == 1;
+    case Opt::L:
+        // The range fix of the scan makes any other value 1.
+        known = "0, 1, 2 or 3";
+        used = (v < 0 || v > 3) ? 1 : v;
+        return v >= 0 && v <= 3;
+    case Opt::D:
+        // The triangulation takes more than 2 rings as 1.
+        known = "0, 1 or 2";
+        used = v > 2 ? 1 : v;
+        return v <= 2;
+    case Opt::O:
+        // Any other form prints no report line.
+        known = "0, 1, 2, 3 or 4";
+        return v >= 0 && v <= 4;
+    case Opt::Traj:
+        // A negative value is a trajectory run that forces nothing; one above
+        // 2 a trajectory run with the single-structure precision.
+        known = "0, 1, 2 or a negative integer";
+        return v <= 2;
+    case Opt::Sframe:
+        // A value below 0 changes nothing; one above 2 only drops the rings.
+        known = "0, 1 or 2";
+        used = v < 0 ? 0 : v;
+        return v >= 0 && v <= 2;
+    case Opt::Step:
+        // The range fix of the scan makes a value below 1 into 1.
+        known = "a positive integer";
+        used = v < 1 ? 1 : v;
+        return v >= 1;
+    case Opt::SmNr:
+        // A value above 0 starts the smoothed run; one above 100 with 16
+        // passes, as -sm 1 alone does.
+        known = "an integer from 0 to 100";
+        used = v < 0 ? 0 : (v > 100 ? 16 : v);
+        return v >= 0 && v <= 100;
+    case Opt::RedAC:
+    case Opt::RedBr:
+    case Opt::RedEnd:
+        // A negative distance prunes as 0 does.
+        known = "an integer of 0 or more";
+        used = v < 0 ? 0 : v;
+        return v >= 0;
+    case Opt::Adv:
+        // Read and unused.
+        known = "0 or 1";
+        return v == 0 || v == 1;
+    default:
+        known = "a number";
+        return true;
+    }
+}
+
+// An option value that does not read completely as the option's number, or
+// that the option does not know, is warned about with the value the run
+// uses: it would otherwise change the run in silence ("-cd 0.5" reads as 0).
+template <typename T>
+void WarnAboutValue(std::ostream& err, const std::string& name, const std::string& word, bool known,
+                    bool complete, const char* known_values, T used) {
+    if (known && complete) {
+        return;
+    }
+    err << "WARNING(26): option '" << name << "' value '" << word << "' is not " << known_values
+        << "; used as " << used << ".\n";
+}
+
 // A word in the place of an option name that names no option is skipped
 // alone, so that the word after it is read as a name: a typo must not drop
 // an option in silence.
@@ -173,17 +272,20 @@ bool ScanOptions(int argc, const char* const* argv, std::ostream& err, RunSettin
             continue;
         }
         const std::string value = argv[i + 1];
+        bool complete = false;
         if (o == Opt::Cl) {
-            if (!ReadPrefix(value, s.min_lenght)) {
+            if (!ReadPrefix(value, s.min_lenght, complete)) {
                 PrintInvalidNumber(err, value, name);
                 return false;
             }
+            WarnAboutValue(err, name, value, true, complete, "a number", s.min_lenght);
             if (i + 2 < argc) {
                 const std::string second = argv[i + 2];
-                if (!ReadPrefix(second, s.max_lenght)) {
+                if (!ReadPrefix(second, s.max_lenght, complete)) {
                     PrintInvalidNumber(err, second, name);
                     return false;
                 }
+                WarnAboutValue(err, name, second, true, complete, "a number", s.max_lenght);
             }
             s.check_lenghts_edges = (2 * s.min_lenght < s.max_lenght) &&
                                     (s.max_lenght >= Min_MAX_LENGHT_EDGE) &&
@@ -191,12 +293,17 @@ bool ScanOptions(int argc, const char* const* argv, std::ostream& err, RunSettin
             i += 3;
             continue;
         }
-        const bool ok =
-            (o == Opt::D) ? ReadPrefix(value, s.m) : ReadPrefix(value, *IntSetting(o, s));
+        const bool ok = (o == Opt::D) ? ReadPrefix(value, s.m, complete)
+                                      : ReadPrefix(value, *IntSetting(o, s), complete);
         if (!ok) {
             PrintInvalidNumber(err, value, name);
             return false;
         }
+        const long long read = (o == Opt::D) ? static_cast<long long>(s.m) : *IntSetting(o, s);
+        long long used = read;
+        const char* known_values = "";
+        const bool known = KnownValue(o, read, used, known_values);
+        WarnAboutValue(err, name, value, known, complete, known_values, used);
         if (o == Opt::Step && s.step < 1) {
             s.step = 1;
         }

@@ -398,6 +398,13 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
                  const std::string& protein, char ch, int files, const OutputNames& names,
                  MessageSink& msg);
 
+// OutputFilesOfLevel: the names of names that WriteToFiles writes at level
+// files, in the order it writes them: the drawing script and the JSmol script
+// at every level (1 and below), from level 2 on also the Mathematica 3-D
+// scene, at level 3 and above the six linking-number files, and then the
+// Mathematica planar scene, the VMD script and the PDB file.
+std::vector<std::string> OutputFilesOfLevel(const OutputNames& names, int files);
+
 // PrintCannotWrite: names an output file that could not be created or written
 // to the end on standard error, in one line: "ERROR: cannot write file <name>:
 // <reason>\n", the reason being the system's text for the error number err
@@ -447,7 +454,13 @@ struct RunSettings {
 // next word is then read as a name) after "WARNING(24): '<word>' is not an
 // option; skipped.\n" on err, a last word as well; a last word that is an
 // option name, left without its value, gets "WARNING(25): option '<name>'
-// has no value; ignored.\n". The run goes on after either.
+// has no value; ignored.\n". A value that reads as the option's number only
+// in part (a word after the number: "0.5" or "1e0" for an integer option), or
+// that is none of the values the option knows, gets "WARNING(26): option
+// '<name>' value '<word>' is not <known values>; used as <value>.\n", the
+// value being the known one with the same effect where there is one ("-f 7"
+// is used as 3), else the number read; the setting itself is what the scan
+// gives without the warning. The run goes on after each of these.
 int ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                      RunSettings& s);
 
@@ -457,8 +470,20 @@ int ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::
 std::string MakeStem(const std::string& file, const std::string& arg2, const std::string& arg3,
                      char& ch);
 
+// RunOutputFiles: every file in the working directory that a run of s may
+// write: "niewaznypliczek.txt" for a single structure (traj 0), else the
+// trajectory table "traj_<stem>.txt"; the files of level s.files when it is
+// above 0 (every frame of a negative -traj writes the same ones); for a
+// single structure with smooth or smoothing_number above 0 the smoothed
+// run's "_smooth" files of level s.files (those of level 1 at 1 and below).
+std::vector<std::string> RunOutputFiles(const RunSettings& s);
+
 // RunSingleStructure / RunTrajectory: the two roads of a run. Return the
 // process's status: 0, or -1 (exit status 255) on every failure: the input
+// file is one of the files that the run may write (RunOutputFiles: the same
+// file, also through a link or another path; "ERROR(21): Wrong arguments -
+// the input file <file> is also the output file <name> of this run. The
+// end.\n" on standard error before anything is read or written), the input
 // file cannot be opened (ERROR(0)) or holds no chain or no known format
 // (ERROR(4)), the chain or the analysis fails, or an output file that the
 // run writes (the trajectory table, a picture or linking-number file) could

@@ -152,6 +152,25 @@ int CloseOutput(std::ofstream& f, const std::string& name) {
     return -1;
 }
 
+std::vector<std::string> OutputFilesOfLevel(const OutputNames& names, int files) {
+    std::vector<std::string> list = {names.fnameBariPySvg, names.fnameJSMOL};
+    if (files <= 1) {
+        return list;
+    }
+    list.push_back(names.fnameMathSurf);
+    if (files != 2) {
+        for (const std::string* n :
+             {&names.fnameGLN1_Math, &names.fnameGLNt_Math, &names.fnameGLN1_list,
+              &names.fnameGLNt_list, &names.fnameGLNmatrix1, &names.fnameGLNmatrix2}) {
+            list.push_back(*n);
+        }
+    }
+    for (const std::string* n : {&names.fnameMathBari, &names.fnameTCL, &names.fnamePDB}) {
+        list.push_back(*n);
+    }
+    return list;
+}
+
 int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<PointR3>& VP,
                  std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,
                  const std::vector<Intersection>& vi1, const std::vector<Intersection>& vi1R,

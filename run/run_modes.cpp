@@ -3,9 +3,39 @@
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <system_error>
 
 namespace {
+
+// The name of the first of outputs that is the input file itself (the same
+// file of the file system, also through a link or another path to it), or
+// "" when none is. A name that does not exist yet cannot be the input.
+std::string OutputThatIsInput(const std::string& file, const std::vector<std::string>& outputs) {
+    namespace fs = std::filesystem;
+    for (const std::string& name : outputs) {
+        std::error_code ec;
+        if (fs::equivalent(fs::path(file), fs::path(name), ec)) {
+            return name;
+        }
+    }
+    return "";
+}
+
+// Creating or truncating an output file that is the input would destroy the
+// input: such a run is refused before it reads or writes anything. Returns
+// -1 after ERROR(21) on standard error, else 0.
+int RefuseInputAsOutput(const std::string& file, const RunSettings& s) {
+    const std::string name = OutputThatIsInput(file, RunOutputFiles(s));
+    if (name.empty()) {
+        return 0;
+    }
+    std::cerr << "ERROR(21): Wrong arguments - the input file " << file
+              << " is also the output file " << name << " of this run. The end.\n";
+    return -1;
+}
 
 void PrintCannotOpen(const std::string& file, MessageSink& msg) {
     msg << "ERROR(0): We couldn't open the file: " << file << ". The end.\n";
@@ -38,7 +68,30 @@ void WriteTimePrefix(std::ostream& table, int type, const std::string& timeS, do
 
 }  // namespace
 
+std::vector<std::string> RunOutputFiles(const RunSettings& s) {
+    std::vector<std::string> list;
+    if (s.traj == 0) {
+        list.push_back("niewaznypliczek.txt");
+    } else {
+        list.push_back("traj_" + s.protein + ".txt");
+    }
+    if (s.files > 0) {
+        const std::vector<std::string> plain =
+            OutputFilesOfLevel(MakeOutputNames(s.protein, ""), s.files);
+        list.insert(list.end(), plain.begin(), plain.end());
+    }
+    if (s.traj == 0 && (s.smooth > 0 || s.smoothing_number > 0)) {
+        const std::vector<std::string> smoothed =
+            OutputFilesOfLevel(MakeOutputNames(s.protein, "_smooth"), s.files);
+        list.insert(list.end(), smoothed.begin(), smoothed.end());
+    }
+    return list;
+}
+
 int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSink& msg) {
+    if (RefuseInputAsOutput(file, s) < 0) {
+        return -1;
+    }
     bool unable = false;
     bool refused = false;
     const std::vector<ChainAtom> allchain = ChainRead(file, unable, refused, msg);
@@ -83,6 +136,9 @@ int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSin
 }
 
 int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& msg) {
+    if (RefuseInputAsOutput(file, s) < 0) {
+        return -1;
+    }
     std::ifstream in(file);
     if (!in.is_open()) {
         PrintCannotOpen(file, msg);

@@ -65,9 +65,12 @@ struct OptionCase {
 // clang-format off
 const OptionCase kOptionCases[] = {
     {"last occurrence wins", {"-f", "2", "-f", "1"}, 1, 1, 1, 0, 0, 1},
-    {"step below 1 becomes 1", {"-step", "0"}, 0, 1, 1, 0, 0, 1},
-    {"laplacian 7 becomes 1", {"-l", "7"}, 0, 1, 1, 0, 0, 1},
-    {"laplacian -1 becomes 1", {"-l", "-1"}, 0, 1, 1, 0, 0, 1},
+    {"step below 1 becomes 1", {"-step", "0"}, 0, 1, 1, 0, 0, 1,
+     "WARNING(26): option '-step' value '0' is not a positive integer; used as 1.\n"},
+    {"laplacian 7 becomes 1", {"-l", "7"}, 0, 1, 1, 0, 0, 1,
+     "WARNING(26): option '-l' value '7' is not 0, 1, 2 or 3; used as 1.\n"},
+    {"laplacian -1 becomes 1", {"-l", "-1"}, 0, 1, 1, 0, 0, 1,
+     "WARNING(26): option '-l' value '-1' is not 0, 1, 2 or 3; used as 1.\n"},
     {"laplacian 3 is kept", {"-l", "3"}, 0, 3, 1, 0, 0, 1},
     {"unknown word skipped alone, with a warning", {"-x", "-f", "2"}, 2, 1, 1, 0, 0, 1,
      "WARNING(24): '-x' is not an option; skipped.\n"},
@@ -80,8 +83,10 @@ const OptionCase kOptionCases[] = {
     {"trailing name ignored, with a warning", {"-o", "3", "-f"}, 0, 1, 1, 3, 0, 1,
      "WARNING(25): option '-f' has no value; ignored.\n"},
     {"-cl with one value at the end warns of nothing", {"-o", "3", "-cl", "1"}, 0, 1, 1, 3, 0, 1},
-    {"value read by prefix", {"-o", "12abc"}, 0, 1, 1, 12, 0, 1},
-    {"-d with a minus sign wraps", {"-d", "-1"}, 0, 1, 1, 0, 0, 4294967295u},
+    {"value read by prefix", {"-o", "12abc"}, 0, 1, 1, 12, 0, 1,
+     "WARNING(26): option '-o' value '12abc' is not 0, 1, 2, 3 or 4; used as 12.\n"},
+    {"-d with a minus sign wraps", {"-d", "-1"}, 0, 1, 1, 0, 0, 4294967295u,
+     "WARNING(26): option '-d' value '-1' is not 0, 1 or 2; used as 1.\n"},
     {"traj forces the short table form",
      {"-traj", "1", "-o", "0", "-f", "2", "-pa", "1"}, 0, 1, 1, 4, 0, 0},
     {"traj with trajout forces form 3",
@@ -104,6 +109,97 @@ TEST(ParseCommandLine, OptionTable) {
         EXPECT_EQ(p.s.m, c.m);
         EXPECT_EQ(p.err, c.err);
         EXPECT_EQ(p.out, "");
+    }
+}
+
+// Every setting of the command line: equal settings make equal runs.
+void ExpectSameSettings(const RunSettings& a, const RunSettings& b) {
+    EXPECT_EQ(a.files, b.files);
+    EXPECT_EQ(a.print_acids, b.print_acids);
+    EXPECT_EQ(a.option, b.option);
+    EXPECT_EQ(a.m, b.m);
+    EXPECT_EQ(a.min_lenght, b.min_lenght);
+    EXPECT_EQ(a.max_lenght, b.max_lenght);
+    EXPECT_EQ(a.check_lenghts_edges, b.check_lenghts_edges);
+    EXPECT_EQ(a.output, b.output);
+    EXPECT_EQ(a.control_dist, b.control_dist);
+    EXPECT_EQ(a.traj, b.traj);
+    EXPECT_EQ(a.sframe, b.sframe);
+    EXPECT_EQ(a.step, b.step);
+    EXPECT_EQ(a.trajout, b.trajout);
+    EXPECT_EQ(a.smooth, b.smooth);
+    EXPECT_EQ(a.smoothing_number, b.smoothing_number);
+    EXPECT_EQ(a.uMIN_AMINO_DIST, b.uMIN_AMINO_DIST);
+    EXPECT_EQ(a.uMIN_AMINO_DIST_FROM_BRIDGE, b.uMIN_AMINO_DIST_FROM_BRIDGE);
+    EXPECT_EQ(a.uMIN_AMINO_DIST_FROM_TAIL, b.uMIN_AMINO_DIST_FROM_TAIL);
+    EXPECT_EQ(a.adv, b.adv);
+}
+
+struct ValueCase {
+    std::vector<std::string> words;
+    std::vector<std::string> same;  // words that give the same settings, or {} for words
+    const char* err;                // the warnings
+};
+
+// clang-format off
+const ValueCase kValueCases[] = {
+    // Values that read only in part: the number in front is what the run uses.
+    {{"-cd", "0.5"}, {"-cd", "0"},
+     "WARNING(26): option '-cd' value '0.5' is not 0 or 1; used as 0.\n"},
+    {{"-cd", "1e0"}, {"-cd", "1"},
+     "WARNING(26): option '-cd' value '1e0' is not 0 or 1; used as 1.\n"},
+    {{"-f", "2.5"}, {"-f", "2"},
+     "WARNING(26): option '-f' value '2.5' is not 0, 1, 2 or 3; used as 2.\n"},
+    {{"-step", "3x"}, {"-step", "3"},
+     "WARNING(26): option '-step' value '3x' is not a positive integer; used as 3.\n"},
+    {{"-cl", "1,5", "6;"}, {"-cl", "1", "6"},
+     "WARNING(26): option '-cl' value '1,5' is not a number; used as 1.\n"
+     "WARNING(26): option '-cl' value '6;' is not a number; used as 6.\n"},
+    // Complete numbers in other spellings, white space around them included.
+    {{"-f", "02", "-o", "+4", "-l", " 3 "}, {"-f", "2", "-o", "4", "-l", "3"}, ""},
+    {{"-cl", "1e0", "6.0"}, {"-cl", "1", "6"}, ""},
+    {{"-traj", "-1", "-sm_nr", "100", "-redAC", "0"}, {}, ""},
+    // Values the option does not know: the known value with the same effect.
+    {{"-f", "7"}, {}, "WARNING(26): option '-f' value '7' is not 0, 1, 2 or 3; used as 3.\n"},
+    {{"-f", "-1"}, {}, "WARNING(26): option '-f' value '-1' is not 0, 1, 2 or 3; used as 0.\n"},
+    {{"-pa", "-1"}, {}, "WARNING(26): option '-pa' value '-1' is not 0 or 1; used as 1.\n"},
+    {{"-trajout", "5"}, {}, "WARNING(26): option '-trajout' value '5' is not 0 or 1; used as 1.\n"},
+    {{"-sm", "-1"}, {}, "WARNING(26): option '-sm' value '-1' is not 0 or 1; used as 0.\n"},
+    {{"-d", "3"}, {}, "WARNING(26): option '-d' value '3' is not 0, 1 or 2; used as 1.\n"},
+    {{"-sframe", "-2"}, {},
+     "WARNING(26): option '-sframe' value '-2' is not 0, 1 or 2; used as 0.\n"},
+    {{"-sm_nr", "101"}, {},
+     "WARNING(26): option '-sm_nr' value '101' is not an integer from 0 to 100; used as 16.\n"},
+    {{"-sm_nr", "-3"}, {},
+     "WARNING(26): option '-sm_nr' value '-3' is not an integer from 0 to 100; used as 0.\n"},
+    {{"-redBr", "-1"}, {},
+     "WARNING(26): option '-redBr' value '-1' is not an integer of 0 or more; used as 0.\n"},
+    // No known value has their effect: the value itself.
+    {{"-o", "5"}, {}, "WARNING(26): option '-o' value '5' is not 0, 1, 2, 3 or 4; used as 5.\n"},
+    {{"-traj", "3"}, {},
+     "WARNING(26): option '-traj' value '3' is not 0, 1, 2 or a negative integer; used as 3.\n"},
+    {{"-sframe", "3"}, {},
+     "WARNING(26): option '-sframe' value '3' is not 0, 1 or 2; used as 3.\n"},
+    {{"-adv", "2"}, {}, "WARNING(26): option '-adv' value '2' is not 0 or 1; used as 2.\n"},
+};
+// clang-format on
+
+// A value that is not read completely or not known is warned about on the
+// error stream, and the settings are those the value gives without the
+// warning.
+TEST(ParseCommandLine, ValueWarnings) {
+    for (const ValueCase& c : kValueCases) {
+        SCOPED_TRACE(c.words[0] + " " + c.words[1]);
+        const Parsed p = Parse(c.words);
+        ASSERT_EQ(p.result, 1);
+        EXPECT_EQ(p.err, c.err);
+        EXPECT_EQ(p.out, "");
+        if (!c.same.empty()) {
+            const Parsed q = Parse(c.same);
+            ASSERT_EQ(q.result, 1);
+            EXPECT_EQ(q.err, "");
+            ExpectSameSettings(p.s, q.s);
+        }
     }
 }
 

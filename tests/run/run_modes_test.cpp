@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -81,6 +82,97 @@ TEST_F(InScratchDirectory, FailuresAreMessagesOnTheSink) {
         EXPECT_EQ(status, -1);
         EXPECT_EQ(messages, c.messages);
         EXPECT_EQ(out.str(), "");
+    }
+}
+
+struct InputAsOutputCase {
+    const char* name;
+    const char* input;  // the input as the run is given it; in.txt holds the chain
+    const char* link;   // a second name of in.txt, or nullptr
+    bool hard;          // a hard link, else a symbolic one
+    int traj, files, smooth, smoothing_number;
+    const char* refused;  // the output named by ERROR(21), or nullptr when the run goes on
+};
+
+// clang-format off
+const InputAsOutputCase kInputAsOutputCases[] = {
+    {"input is the dummy file", "niewaznypliczek.txt", nullptr, false, 0, 0, 0, 0,
+     "niewaznypliczek.txt"},
+    {"dummy file links to the input", "in.txt", "niewaznypliczek.txt", false, 0, 0, 0, 0,
+     "niewaznypliczek.txt"},
+    {"another path to a level-2 file", "sub/../in.txt", "surface_in_1_2.m", true, 0, 2, 0, 0,
+     "surface_in_1_2.m"},
+    {"a level-2 name is no output at level 1", "in.txt", "surface_in_1_2.m", true, 0, 1, 0, 0,
+     nullptr},
+    {"a matrix file of level 3", "in.txt", "matrixGLN_in_1_2_t2.py", true, 0, 7, 0, 0,
+     "matrixGLN_in_1_2_t2.py"},
+    {"smoothed file at level 0", "in.txt", "F_PYsvgBari_in_1_2_smooth.py", false, 0, 0, 1, 0,
+     "F_PYsvgBari_in_1_2_smooth.py"},
+    {"smoothed file with -sm_nr", "in.txt", "surface_in_1_2_smooth.jms", true, 0, 0, 0, 4,
+     "surface_in_1_2_smooth.jms"},
+    {"no smoothed run, no smoothed file", "in.txt", "surface_in_1_2_smooth.jms", true, 0, 0, 0, 0,
+     nullptr},
+    {"a trajectory writes no dummy file", "niewaznypliczek.txt", nullptr, false, 1, 0, 0, 0,
+     nullptr},
+    {"trajectory table", "in.txt", "traj_in_1_2.txt", true, 1, 0, 0, 0, "traj_in_1_2.txt"},
+    {"picture file of a negative -traj", "in.txt", "surface_in_1_2.jms", false, -1, 1, 0, 0,
+     "surface_in_1_2.jms"},
+};
+// clang-format on
+
+// A run whose input is one of its own outputs is refused before anything is
+// read or written; the input keeps its bytes. The other runs go on to the
+// reader and the checks (the chain here fails them, on either road).
+TEST_F(InScratchDirectory, InputThatIsAnOutputIsRefused) {
+    const std::string chain = "2 0 0 0 ALA\n1 3.8 0 0 ALA\n";
+    for (const InputAsOutputCase& c : kInputAsOutputCases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::directory_entry& e : fs::directory_iterator(".")) {
+            fs::remove_all(e.path());
+        }
+        fs::create_directory("sub");
+        const std::string real = c.link == nullptr ? c.input : "in.txt";
+        std::ofstream(real) << chain;
+        if (c.link != nullptr) {
+            if (c.hard) {
+                fs::create_hard_link(real, c.link);
+            } else {
+                fs::create_symlink(real, c.link);
+            }
+        }
+        RunSettings s;
+        s.begin = 1;
+        s.end = 2;
+        s.protein = "in_1_2";
+        s.traj = c.traj;
+        s.files = c.files;
+        s.smooth = c.smooth;
+        s.smoothing_number = c.smoothing_number;
+        int status = 0;
+        std::ostringstream out;
+        std::ostringstream err;
+        std::streambuf* const savedOut = std::cout.rdbuf(out.rdbuf());
+        std::streambuf* const savedErr = std::cerr.rdbuf(err.rdbuf());
+        const std::string messages = MessagesOf([&](MessageSink& m) {
+            status = c.traj != 0 ? RunTrajectory(c.input, s, m) : RunSingleStructure(c.input, s, m);
+        });
+        std::cout.rdbuf(savedOut);
+        std::cerr.rdbuf(savedErr);
+        EXPECT_EQ(status, -1);
+        EXPECT_EQ(out.str(), "");
+        std::ifstream in(real);
+        const std::string after((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        EXPECT_EQ(after, chain);
+        if (c.refused != nullptr) {
+            EXPECT_EQ(err.str(), std::string("ERROR(21): Wrong arguments - the input file ") +
+                                     c.input + " is also the output file " + c.refused +
+                                     " of this run. The end.\n");
+            EXPECT_EQ(messages, "");
+        } else {
+            EXPECT_EQ(err.str(), "");
+            EXPECT_EQ(messages.substr(0, 9), c.traj != 0 ? "ERROR(4):" : "ERROR(3):");
+        }
     }
 }
 
