@@ -30,13 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r != 1) {
         Finding("ParseCommandLine returned a value outside -1, 0, 1", std::to_string(r));
     }
-    // A run that goes on may only have warned about words it skipped.
+    // A run that goes on may only have warned about words it skipped and
+    // option values that it read in part or does not know.
     std::istringstream warnings(err.str());
     std::string line;
     bool other = !out.str().empty();
     while (std::getline(warnings, line)) {
         other =
-            other || (line.rfind("WARNING(24): '", 0) != 0 && line.rfind("WARNING(25): ", 0) != 0);
+            other || (line.rfind("WARNING(24): '", 0) != 0 && line.rfind("WARNING(25): ", 0) != 0 &&
+                      line.rfind("WARNING(26): option '", 0) != 0);
     }
     if (other) {
         Finding("the command line printed a message and goes on", out.str() + err.str());
