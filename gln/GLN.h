@@ -5,6 +5,7 @@
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
+#include "number_texts.h"
 #include "picture_rules.h"
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // The Python cairo script that draws the planar layout of the surface into an
 // SVG picture: triangles, pierced triangles, loop, bridge and crossing labels.
 #include "baricentre.h"
+#include "number_texts.h"
 #include "picture_rules.h"
 #include "pictures.h"
 

@@ -5,6 +5,7 @@
 
 #include "main_atan_zOgonem_Varen130715.h"
 #include "messages.h"
+#include "number_texts.h"
 #include "picture_rules.h"
 
 #include <cstdint>

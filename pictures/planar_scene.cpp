@@ -1,6 +1,7 @@
 // The Mathematica 2-D scene of the planar layout: loop, bridge, surface,
 // pierced triangles with their labels, self-crossings and the Show line.
 #include "baricentre.h"
+#include "number_texts.h"
 #include "picture_rules.h"
 #include "pictures.h"
 

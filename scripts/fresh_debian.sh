@@ -10,9 +10,16 @@
 # and exits with 0 when both passed. Not part of the test suite: it takes
 # minutes and needs root and Debian's archive.
 #
-# usage: scripts/fresh_debian.sh SUITE        (bookworm, trixie, ...)
+# usage: scripts/fresh_debian.sh SUITE [ARCHIVE]
+#   SUITE    the Debian release to try (bookworm, trixie, ...)
+#   ARCHIVE  the Debian archive to build it from; by default the one that
+#            this machine's own apt uses: the first "deb" source of
+#            /etc/apt/sources.list and /etc/apt/sources.list.d (one-line
+#            .list files and deb822 .sources files) for a release itself
+#            (not its -updates, -security or -backports suites). A machine
+#            that is not Debian, or whose apt names no such source, must be
+#            given the archive.
 # environment:
-#   FRESH_DEBIAN_MIRROR  archive (default http://deb.debian.org/debian)
 #   FRESH_DEBIAN_DIR     where the root file system and logs go
 #                        (default: a new directory under /var/tmp)
 #   FRESH_DEBIAN_KEEP=1  keep the root file system afterwards
@@ -24,12 +31,24 @@
 # below it. The logs of both commands stay in the work directory.
 set -euo pipefail
 
-[ $# -eq 1 ] && [[ "$1" =~ ^[a-z]+$ ]] || { echo "usage: $0 SUITE (bookworm, trixie, ...)" >&2; exit 2; }
+usage="usage: $0 SUITE [ARCHIVE] (SUITE bookworm, trixie, ...)"
+[ $# -ge 1 ] && [ $# -le 2 ] && [[ "$1" =~ ^[a-z]+$ ]] || { echo "$usage" >&2; exit 2; }
 suite=$1
+
+if [ $# -eq 2 ]; then
+    mirror=$2
+else
+    os=$(. /etc/os-release 2> /dev/null && echo "${ID:-}")
+    mirror=""
+    [ "$os" = debian ] && mirror=$("$(dirname "$0")/apt_archive.sh")
+    if [ -z "$mirror" ]; then
+        echo "$0: no Debian archive found in this machine's apt sources; give it: $usage" >&2
+        exit 2
+    fi
+fi
 [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (mmdebstrap, mount, chroot)" >&2; exit 2; }
 src=$(cd "$(dirname "$0")/.." && pwd)
 head=$(git -C "$src" rev-parse HEAD)
-mirror=${FRESH_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 if ! command -v mmdebstrap > /dev/null; then
     apt-get update -qq
@@ -68,7 +87,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-echo "$suite: building the root file system in $root" >&2
+echo "$suite: building the root file system in $root from $mirror" >&2
 mmdebstrap --variant=minbase --mode=root "$suite" "$root" "$mirror" > "$work/mmdebstrap.log" 2>&1 ||
     { tail -20 "$work/mmdebstrap.log" >&2; echo "$suite: mmdebstrap failed" ; exit 1; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"

@@ -14,7 +14,9 @@ using surface_internal::LaplacianStep;
 using surface_internal::LoopMeshArea;
 using surface_internal::NoteStep;
 using surface_internal::SkipRepeatedStep;
+using surface_internal::StepView;
 using surface_internal::SweepLoop;
+using surface_internal::ViewOf;
 
 namespace {
 
@@ -30,6 +32,7 @@ void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, boo
            int option, const TriangleIndex& idx, SweepLoop& loop, MessageSink& msg) {
     const int s = ++loop.sweep;
     loop.vpc = vp;
+    const StepView view = ViewOf(loop);
     const int count = static_cast<int>(vp.size());
     for (int i = std::max(N, 0); i < count; ++i) {
         if (SkipRepeatedStep(loop, i, s)) {
@@ -38,9 +41,9 @@ void Sweep(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, boo
         bool printed = false;
         const Fan fan = FanOf(loop.fans, i);
         if (laplacian) {
-            LaplacianStep(vp, loop.vpc, vt, idx, i, option, fan, loop, printed, msg);
+            LaplacianStep(vp, loop.vpc, vt, idx, i, option, fan, view, loop.memo, printed, msg);
         } else {
-            AreaStep(vp, loop.vpc, vt, idx, i, fan, loop, printed, msg);
+            AreaStep(vp, loop.vpc, vt, idx, i, fan, view, loop.memo, printed, msg);
         }
         NoteStep(loop, vp, i, s, printed);
     }

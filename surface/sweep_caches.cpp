@@ -62,8 +62,8 @@ void StartLoop(SweepLoop& loop, const std::vector<Triangle>& vt, const TriangleI
     loop.movedBefore.assign(vertices, 0);
     loop.stayedIn.assign(vertices, 0);
     loop.area.clear();
-    loop.cot.assign(3 * vt.size(), 0.0);
-    loop.cotFrom.assign(3 * vt.size(), 0);
+    loop.memo.cot.assign(3 * vt.size(), 0.0);
+    loop.memo.cotFrom.assign(3 * vt.size(), 0);
     loop.termsFirst.clear();
     int entries = 0;
     for (int i = loop.fans.N; i < count; ++i) {
@@ -72,23 +72,23 @@ void StartLoop(SweepLoop& loop, const std::vector<Triangle>& vt, const TriangleI
             entries += static_cast<int>(idx.incident[static_cast<std::size_t>(i)].size());
         }
     }
-    loop.terms.assign(static_cast<std::size_t>(entries), AreaTerms{});
-    loop.termsFrom.assign(static_cast<std::size_t>(entries), 0);
+    loop.memo.terms.assign(static_cast<std::size_t>(entries), AreaTerms{});
+    loop.memo.termsFrom.assign(static_cast<std::size_t>(entries), 0);
     NumberEdges(vt, idx, loop);
     ListFlatnessTests(loop);
 }
 
 // The last sweep before the current one that moved vertex v (0 none).
-int LastMoveBefore(const SweepLoop& loop, int v) {
+int LastMoveBefore(const StepView& view, int v) {
     const std::size_t u = static_cast<std::size_t>(v);
-    return loop.movedIn[u] == loop.sweep ? loop.movedBefore[u] : loop.movedIn[u];
+    return view.movedIn[u] == view.sweep ? view.movedBefore[u] : view.movedIn[u];
 }
 
 // True when the positions from before sweep `from` of the vertices a, b, c
 // are still those from before the current sweep.
-bool Unmoved(const SweepLoop& loop, int from, int a, int b, int c) {
-    return from != 0 && LastMoveBefore(loop, a) < from && LastMoveBefore(loop, b) < from &&
-           LastMoveBefore(loop, c) < from;
+bool Unmoved(const StepView& view, int from, int a, int b, int c) {
+    return from != 0 && LastMoveBefore(view, a) < from && LastMoveBefore(view, b) < from &&
+           LastMoveBefore(view, c) < from;
 }
 
 // True when the step of vertex i in sweep s would repeat its step of sweep
@@ -120,14 +120,14 @@ bool SameBits(const PointR3& a, const PointR3& b) {
 // would come once per test; when one is due, all tests are made again in
 // full order with their messages (printed becomes true).
 bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt, int i,
-                           const Fan& fan, double margin, const SweepLoop& loop, bool& printed,
+                           const Fan& fan, double margin, const StepView& view, bool& printed,
                            MessageSink& msg) {
     bool flat = false;
     bool messageDue = false;
-    const std::size_t v = static_cast<std::size_t>(i - loop.fans.N);
-    for (int k = loop.flatFirst[v]; k < loop.flatFirst[v + 1]; ++k) {
+    const std::size_t v = static_cast<std::size_t>(i - view.N);
+    for (int k = view.flatFirst[v]; k < view.flatFirst[v + 1]; ++k) {
         const Triangle& T =
-            vt[static_cast<std::size_t>(loop.flatList[static_cast<std::size_t>(k)])];
+            vt[static_cast<std::size_t>(view.flatList[static_cast<std::size_t>(k)])];
         if (AlmostOneLineQuiet(vpc[T.pa], vpc[T.pb], vpc[T.pc], margin, messageDue)) {
             flat = true;
         }
@@ -163,16 +163,16 @@ bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Tr
 // (printed becomes true) and not kept, so every message comes as often as
 // before.
 double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
-                       const std::vector<PointR3>& vp, SweepLoop& loop, bool& printed,
-                       MessageSink& msg) {
+                       const std::vector<PointR3>& vp, const StepView& view, StepMemo& memo,
+                       bool& printed, MessageSink& msg) {
     const Triangle& T = vt[static_cast<std::size_t>(t)];
     int corner = -1;
     if (T.pa != T.pb && T.pa != T.pc && T.pb != T.pc) {
         corner = (T.pa != a && T.pa != b) ? 0 : ((T.pb != a && T.pb != b) ? 1 : 2);
     }
     const std::size_t slot = 3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(corner);
-    if (corner >= 0 && Unmoved(loop, loop.cotFrom[slot], T.pa, T.pb, T.pc)) {
-        return loop.cot[slot];
+    if (corner >= 0 && Unmoved(view, memo.cotFrom[slot], T.pa, T.pb, T.pc)) {
+        return memo.cot[slot];
     }
     bool messageDue = false;
     const double cot = FindCotangentQuiet(T, a, b, vp, messageDue);
@@ -181,8 +181,8 @@ double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
         return FindCotangentInTheTriangle(T, a, b, vp, msg);
     }
     if (corner >= 0) {
-        loop.cot[slot] = cot;
-        loop.cotFrom[slot] = loop.sweep;
+        memo.cot[slot] = cot;
+        memo.cotFrom[slot] = view.sweep;
     }
     return cot;
 }
@@ -231,17 +231,18 @@ double BeginLoop(SweepLoop& loop, const std::vector<PointR3>& vp, const std::vec
     return LoopMeshArea(vp, vt, loop);
 }
 
-std::size_t FirstTermsOf(const SweepLoop& loop, int i) {
-    return static_cast<std::size_t>(loop.termsFirst[static_cast<std::size_t>(i - loop.fans.N)]);
+std::size_t FirstTermsOf(const StepView& view, int i) {
+    return static_cast<std::size_t>(view.termsFirst[static_cast<std::size_t>(i - view.N)]);
 }
 
 // The terms of triangle t at i, from SetTermsOfTriangle with the other two
 // vertices in stored order and the side lengths of the loop; computed again
 // only when one of the three vertices has moved since.
-const AreaTerms& TermsOfTriangle(SweepLoop& loop, const std::vector<PointR3>& vp,
-                                 const std::vector<Triangle>& vt, int i, std::size_t entry, int t) {
+const AreaTerms& TermsOfTriangle(const StepView& view, StepMemo& memo,
+                                 const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                                 int i, std::size_t entry, int t) {
     const Triangle& T = vt[static_cast<std::size_t>(t)];
-    const std::array<int, 3>& side = loop.sides[static_cast<std::size_t>(t)];
+    const std::array<int, 3>& side = view.sides[static_cast<std::size_t>(t)];
     // the other two vertices in stored order, and the sides from i to
     // them and between them
     int n = T.pa;
@@ -256,13 +257,13 @@ const AreaTerms& TermsOfTriangle(SweepLoop& loop, const std::vector<PointR3>& vp
         o = T.pc;
         s = {side[0], side[2], side[1]};  // ab, bc, ac
     }
-    AreaTerms& a = loop.terms[entry];
-    int& from = loop.termsFrom[entry];
-    if (!Unmoved(loop, from, i, n, o)) {
-        SetTermsOfTriangle(a, vp, n, o, loop.len[static_cast<std::size_t>(s[0])],
-                           loop.len[static_cast<std::size_t>(s[1])],
-                           loop.len[static_cast<std::size_t>(s[2])]);
-        from = loop.sweep;
+    AreaTerms& a = memo.terms[entry];
+    int& from = memo.termsFrom[entry];
+    if (!Unmoved(view, from, i, n, o)) {
+        SetTermsOfTriangle(a, vp, n, o, view.len[static_cast<std::size_t>(s[0])],
+                           view.len[static_cast<std::size_t>(s[1])],
+                           view.len[static_cast<std::size_t>(s[2])]);
+        from = view.sweep;
     }
     return a;
 }
@@ -275,9 +276,14 @@ bool SkipRepeatedStep(SweepLoop& loop, int i, int s) {
     return true;
 }
 
-double TriangleAreaBeforeSweep(const SweepLoop& loop, int t) {
+double TriangleAreaBeforeSweep(const StepView& view, int t) {
     // LoopMeshArea keeps it for the positions before the sweep.
-    return loop.area[static_cast<std::size_t>(t)];
+    return view.area[static_cast<std::size_t>(t)];
+}
+
+StepView ViewOf(const SweepLoop& loop) {
+    return StepView{loop.fans.N, loop.sweep, loop.movedIn,    loop.movedBefore, loop.area,
+                    loop.sides,  loop.len,   loop.termsFirst, loop.flatFirst,   loop.flatList};
 }
 
 }  // namespace surface_internal

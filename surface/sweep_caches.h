@@ -57,6 +57,18 @@ struct AreaTerms {
     bool sound = true;
 };
 
+// What the steps of a loop of sweeps keep for the steps after them: the
+// cotangent of each triangle corner and the terms of each triangle at an
+// interior vertex, each with the sweep whose positions gave it, and room for
+// the neighbours of a neighbour.
+struct StepMemo {
+    std::vector<double> cot;       // per triangle corner (3 t + k): its cotangent
+    std::vector<int> cotFrom;      // per corner: the sweep whose positions gave cot, 0 none
+    std::vector<AreaTerms> terms;  // per interior vertex and triangle at it, as listed
+    std::vector<int> termsFrom;    // per entry: the sweep whose positions gave it, 0 none
+    std::vector<int> other;        // neighbours of a neighbour
+};
+
 // What one loop of sweeps over an unchanged triangle list carries from sweep
 // to sweep, and from vertex to vertex within a sweep.
 //
@@ -77,14 +89,9 @@ struct SweepLoop {
     std::vector<int> stayedIn;     // per vertex: the last sweep that left it in place, 0 none
     std::vector<PointR3> vpc;      // the positions being written by a sweep
     std::vector<double> area;      // per triangle: its area after the last sweep
-    std::vector<double> cot;       // per triangle corner (3 t + k): its cotangent
-    std::vector<int> cotFrom;      // per corner: the sweep whose positions gave cot, 0 none
-    std::vector<int> termsFirst;   // per interior vertex: its first entry in terms
-    std::vector<AreaTerms> terms;  // per interior vertex and triangle at it, as listed
-    std::vector<int> termsFrom;    // per entry: the sweep whose positions gave it, 0 none
+    std::vector<int> termsFirst;   // per interior vertex: its first entry in memo.terms
     std::vector<int> flatFirst;    // per interior vertex: its first entry in flatList
     std::vector<int> flatList;     // the triangles its flatness check tests
-    std::vector<int> other;        // neighbours of a neighbour
     // The edges of the list: their ends, and per triangle its sides
     // (pa, pb), (pa, pc), (pb, pc). len holds each edge's Dist in the
     // positions before the next sweep: every side length of a sweep is
@@ -92,7 +99,29 @@ struct SweepLoop {
     std::vector<std::array<int, 2>> edgeEnds;
     std::vector<std::array<int, 3>> sides;
     std::vector<double> len;
+    StepMemo memo;
 };
+
+// What the step of a vertex reads of its loop and never writes: which sweep
+// runs, when each vertex moved, the side lengths and triangle areas from
+// before the sweep, where each interior vertex's terms begin and the
+// triangles of its flatness check. The moves are those the sweep notes as it
+// goes, vertex by vertex. A view lives for one sweep.
+struct StepView {
+    int N;      // the first interior vertex
+    int sweep;  // the current sweep
+    const std::vector<int>& movedIn;
+    const std::vector<int>& movedBefore;
+    const std::vector<double>& area;
+    const std::vector<std::array<int, 3>>& sides;
+    const std::vector<double>& len;
+    const std::vector<int>& termsFirst;
+    const std::vector<int>& flatFirst;
+    const std::vector<int>& flatList;
+};
+
+// The view of the current sweep of loop.
+StepView ViewOf(const SweepLoop& loop);
 
 // Numbers the edges of vt into loop.edgeEnds and loop.sides, and sizes
 // loop.len for them.
@@ -117,26 +146,28 @@ void NoteStep(SweepLoop& loop, const std::vector<PointR3>& vp, int i, int s, boo
 
 // TriangleArea of triangle t in its stored order, in the positions before
 // the current sweep.
-double TriangleAreaBeforeSweep(const SweepLoop& loop, int t);
+double TriangleAreaBeforeSweep(const StepView& view, int t);
 
-// FindCotangentInTheTriangle(vt[t], a, b, vp), kept per triangle corner.
+// FindCotangentInTheTriangle(vt[t], a, b, vp), kept per triangle corner in
+// memo.
 double CornerCotangent(const std::vector<Triangle>& vt, int t, int a, int b,
-                       const std::vector<PointR3>& vp, SweepLoop& loop, bool& printed,
-                       MessageSink& msg);
+                       const std::vector<PointR3>& vp, const StepView& view, StepMemo& memo,
+                       bool& printed, MessageSink& msg);
 
 // The place of the first triangle of interior vertex i in the kept terms.
-std::size_t FirstTermsOf(const SweepLoop& loop, int i);
+std::size_t FirstTermsOf(const StepView& view, int i);
 
 // The terms of triangle t, the triangle at interior vertex i kept at place
-// entry (FirstTermsOf(loop, i) + k for the k-th triangle at i), in the local
+// entry (FirstTermsOf(view, i) + k for the k-th triangle at i), in the local
 // system of the area-minimising step of i.
-const AreaTerms& TermsOfTriangle(SweepLoop& loop, const std::vector<PointR3>& vp,
-                                 const std::vector<Triangle>& vt, int i, std::size_t entry, int t);
+const AreaTerms& TermsOfTriangle(const StepView& view, StepMemo& memo,
+                                 const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
+                                 int i, std::size_t entry, int t);
 
 // True when some triangle on an edge of the fan of i has AlmostOneLine at its
 // stored third vertex in the positions vpc.
 bool AnyTriangleAlmostFlat(const std::vector<PointR3>& vpc, const std::vector<Triangle>& vt, int i,
-                           const Fan& fan, double margin, const SweepLoop& loop, bool& printed,
+                           const Fan& fan, double margin, const StepView& view, bool& printed,
                            MessageSink& msg);
 
 }  // namespace surface_internal

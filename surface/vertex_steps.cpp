@@ -26,8 +26,8 @@ enum LaplacianWeight {
 // triangles on the edge (i, j), ni is the number of neighbours of i.
 double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                          const TriangleIndex& idx, int i, int j, const EdgeTriangles& e,
-                         std::size_t ni, int option, SweepLoop& loop, bool& printed,
-                         MessageSink& msg) {
+                         std::size_t ni, int option, const StepView& view, StepMemo& memo,
+                         bool& printed, MessageSink& msg) {
     switch (option) {
     case AREA_WEIGHT: {
         // TriangleArea of the triangles in their stored order, positions
@@ -35,9 +35,9 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
         if (e.count <= 0) {
             return 0.0;
         }
-        double w = TriangleAreaBeforeSweep(loop, e.t1);
+        double w = TriangleAreaBeforeSweep(view, e.t1);
         if (e.count >= 2) {
-            w += TriangleAreaBeforeSweep(loop, e.t2);
+            w += TriangleAreaBeforeSweep(view, e.t2);
         }
         return w;
     }
@@ -45,15 +45,15 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
         if (e.count <= 0) {
             return 0.0;
         }
-        double w = 0.5 * CornerCotangent(vt, e.t1, i, j, vp, loop, printed, msg);
+        double w = 0.5 * CornerCotangent(vt, e.t1, i, j, vp, view, memo, printed, msg);
         if (e.count >= 2) {
-            w += 0.5 * CornerCotangent(vt, e.t2, i, j, vp, loop, printed, msg);
+            w += 0.5 * CornerCotangent(vt, e.t2, i, j, vp, view, memo, printed, msg);
         }
         return w;
     }
     case VALENCE_WEIGHT: {
-        FindNeighbours(vt, idx, j, loop.other);
-        const long long nj = static_cast<long long>(loop.other.size());
+        FindNeighbours(vt, idx, j, memo.other);
+        const long long nj = static_cast<long long>(memo.other.size());
         return std::sqrt(static_cast<double>(static_cast<long long>(ni) * nj));
     }
     case UNIFORM_WEIGHT:
@@ -123,7 +123,8 @@ void AddTerms(const AreaTerms& a, double C[3][3], double S[3]) {
 // The Laplacian step of vertex i: its new position in vpc, or none.
 void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
                    const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, int option,
-                   const Fan& fan, SweepLoop& loop, bool& printed, MessageSink& msg) {
+                   const Fan& fan, const StepView& view, StepMemo& memo, bool& printed,
+                   MessageSink& msg) {
     if (fan.size == 0) {
         return;
     }
@@ -131,8 +132,8 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     PointR3 P{0.0, 0.0, 0.0};
     for (std::size_t k = 0; k < fan.size; ++k) {
         const int j = fan.nb[k];
-        const double w = LaplacianWeightOf(vp, vt, idx, i, j, fan.edges[k], fan.size, option, loop,
-                                           printed, msg);
+        const double w = LaplacianWeightOf(vp, vt, idx, i, j, fan.edges[k], fan.size, option, view,
+                                           memo, printed, msg);
         W += w;
         P.x += w * vp[j].x;
         P.y += w * vp[j].y;
@@ -144,7 +145,7 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     vpc[i].x = P.x / W;
     vpc[i].y = P.y / W;
     vpc[i].z = P.z / W;
-    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, LAPLACIAN_UNDO_MARGIN, loop, printed, msg)) {
+    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, LAPLACIAN_UNDO_MARGIN, view, printed, msg)) {
         vpc[i] = vp[i];
     }
 }
@@ -152,7 +153,7 @@ void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
 // The area-minimising step of vertex i: its new position in vpc, or none.
 void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
               const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, const Fan& fan,
-              SweepLoop& loop, bool& printed, MessageSink& msg) {
+              const StepView& view, StepMemo& memo, bool& printed, MessageSink& msg) {
     if (static_cast<std::size_t>(i) >= idx.incident.size()) {
         return;  // in no triangle
     }
@@ -163,9 +164,9 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
     // vertices in stored order
     const std::vector<int>& tr = idx.incident[static_cast<std::size_t>(i)];
     bool ok = !tr.empty();
-    const std::size_t first = FirstTermsOf(loop, i);
+    const std::size_t first = FirstTermsOf(view, i);
     for (std::size_t k = 0; k < tr.size(); ++k) {
-        const AreaTerms& a = TermsOfTriangle(loop, vp, vt, i, first + k, tr[k]);
+        const AreaTerms& a = TermsOfTriangle(view, memo, vp, vt, i, first + k, tr[k]);
         if (!a.sound) {
             ok = false;
         }
@@ -191,7 +192,7 @@ void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
         return;
     }
     vpc[i] = P;
-    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, AREA_MOVE_UNDO_MARGIN, loop, printed, msg)) {
+    if (AnyTriangleAlmostFlat(vpc, vt, i, fan, AREA_MOVE_UNDO_MARGIN, view, printed, msg)) {
         vpc[i] = vp[i];
     }
 }

@@ -17,11 +17,12 @@ void SetTermsOfTriangle(AreaTerms& a, const std::vector<PointR3>& vp, int n, int
 // The Laplacian step of vertex i: its new position in vpc, or none.
 void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
                    const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, int option,
-                   const Fan& fan, SweepLoop& loop, bool& printed, MessageSink& msg);
+                   const Fan& fan, const StepView& view, StepMemo& memo, bool& printed,
+                   MessageSink& msg);
 
 // The area-minimising step of vertex i: its new position in vpc, or none.
 void AreaStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
               const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, const Fan& fan,
-              SweepLoop& loop, bool& printed, MessageSink& msg);
+              const StepView& view, StepMemo& memo, bool& printed, MessageSink& msg);
 
 }  // namespace surface_internal

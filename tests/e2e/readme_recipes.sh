@@ -4,14 +4,20 @@
 # "<!-- recipe: NAME -->" in README.md; where the README shows the output of
 # a recipe, that is the next fenced block, and the run must print it.
 #
+# The recipes run as a user runs them: in a work directory of their own, with
+# loopsurf on the path and the checkout in LOOPSURF_SRC.
+#
 # usage: readme_recipes.sh LOOPSURF SOURCE_DIR SCRATCH PART
-#   PART  input     the PDB and mmCIF recipes on tests/data/pdb/bpti.pdb (and
-#                   its mmCIF form), compared with tests/data/real/2ptc_I.txt
-#                   and its bridges, then the reports of those bridges; both
-#                   recipes on the synthetic tests/data/pdb/features.pdb
+#   PART  input     the PDB, mmCIF and SG-pair recipes on tests/data/pdb/bpti.pdb
+#                   (and its mmCIF form), compared with tests/data/real/2ptc_I.txt
+#                   and its bridges, then the reports of those bridges; the
+#                   recipes on a copy whose chain identifier is blank and on a
+#                   chain that the file lacks; the recipes on the synthetic
+#                   tests/data/pdb/features.pdb
 #         pictures  a report with picture files, the Jmol rendering and the
 #                   SVG drawing turned into PNG
-#         renumber  the renumbering of a chain whose numbers decrease
+#         renumber  the check of the bridge residues and the renumbering of a
+#                   chain whose numbers decrease
 #         many      the many-structures recipe on the bundled real cases
 set -u
 bin=$1
@@ -41,15 +47,17 @@ block() {
     ' "$readme"
 }
 
-# A fresh working directory that looks like the project's root to a recipe:
-# build/loopsurf, scripts/ and tests/data/real.
+# loopsurf by its name, as cmake --install leaves it on a user's path, and
+# the checkout where the README's commands find it.
+mkdir -p "$scratch/$part/bin"
+ln -sf "$bin" "$scratch/$part/bin/loopsurf"
+export PATH="$scratch/$part/bin:$PATH" LOOPSURF_SRC=$src
+
+# A fresh, empty work directory.
 workdir() {
     local dir=$scratch/$part/$1
     rm -rf "$dir"
-    mkdir -p "$dir/build" "$dir/tests/data"
-    ln -s "$bin" "$dir/build/loopsurf"
-    ln -s "$src/scripts" "$dir/scripts"
-    ln -s "$real" "$dir/tests/data/real"
+    mkdir -p "$dir"
     echo "$dir"
 }
 
@@ -81,6 +89,18 @@ check_bridges() {  # check_bridges FILE
     fi
 }
 
+# same_numbers FILE: numbers, names and order as in the bundled trace of
+# 2PTC chain I, the coordinates as numbers (gemmi writes 0.800 where the PDB
+# file has .800).
+same_numbers() {
+    awk 'NR == FNR { want[FNR] = $0; n = FNR; next }
+         { split(want[FNR], w)
+           if (NF != 5 || $1 != w[1] || $5 != w[5] || $2 != w[2] + 0 ||
+               $3 != w[3] + 0 || $4 != w[4] + 0) { print "line " FNR ": " $0; bad = 1 } }
+         END { if (FNR != n) { print FNR " lines, not " n; bad = 1 }; exit bad }' \
+        "$real/2ptc_I.txt" "$1"
+}
+
 is_png() {  # is_png FILE
     [ "$(head -c 8 "$1" 2> /dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]
 }
@@ -90,7 +110,7 @@ input)
     dir=$(workdir pdb)
     cp "$pdb" "$dir/"
     # The file itself is no chain file: the tool says so.
-    (cd "$dir" && build/loopsurf bpti.pdb 30 51 > direct.out)
+    (cd "$dir" && loopsurf bpti.pdb 30 51 > direct.out)
     grep -q '^ERROR(4): Empty file bpti.pdb ' "$dir/direct.out" ||
         problem "a PDB file given directly: $(cat "$dir/direct.out")"
     if run pdb "$dir"; then
@@ -113,18 +133,60 @@ structure.setup_entities()
 structure.make_mmcif_document().write_file(sys.argv[2])
 EOF
     if run mmcif "$dir"; then
-        # Numbers, names and order as in the bundled trace; the coordinates
-        # as numbers (gemmi writes 0.800 where the PDB file has .800).
-        if ! awk 'NR == FNR { want[FNR] = $0; n = FNR; next }
-                  { split(want[FNR], w)
-                    if (NF != 5 || $1 != w[1] || $5 != w[5] || $2 != w[2] + 0 ||
-                        $3 != w[3] + 0 || $4 != w[4] + 0) { print "line " FNR ": " $0; bad = 1 } }
-                  END { if (FNR != n) { print FNR " lines, not " n; bad = 1 }; exit bad }' \
-                "$real/2ptc_I.txt" "$dir/2ptc_I.txt"; then
-            problem "mmCIF recipe: trace differs"
-        fi
+        same_numbers "$dir/2ptc_I.txt" || problem "mmCIF recipe: trace differs"
         check_bridges "$dir/2ptc_I_bridges.txt"
     fi
+
+    # The SG pairs of a file without SSBOND records: the same bridges, and the
+    # pairs with their distances as the README shows them.
+    dir=$(workdir sg-pairs)
+    grep -v '^SSBOND' "$pdb" > "$dir/bpti.pdb"
+    if run sg-pairs "$dir"; then
+        check_bridges "$dir/2ptc_I_bridges.txt"
+        diff <(block sg-pairs 2) "$dir/sg-pairs.out" || problem "the SG pairs differ from the README's"
+    fi
+
+    # A blank chain identifier, in the ATOM records and the SSBOND records:
+    # given as a blank or as nothing, every recipe finds the chain.
+    dir=$(workdir blank)
+    awk '/^(ATOM  |HETATM|ANISOU|TER   )/ { $0 = substr($0, 1, 21) " " substr($0, 23) }
+         /^SSBOND/ { $0 = substr($0, 1, 15) " " substr($0, 17, 13) " " substr($0, 31) }
+         { print }' "$pdb" > "$dir/blank.pdb"
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=blank.pdb chain=" " out=awk_blank/' \
+        > "$dir/pdb_blank.sh"
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=blank.pdb chain= out=awk_empty/' \
+        > "$dir/pdb_empty.sh"
+    block mmcif 1 | sed "1s/ bpti.cif I 2ptc_I / blank.pdb ' ' gemmi_blank /" > "$dir/mmcif_blank.sh"
+    block mmcif 1 | sed "1s/ bpti.cif I 2ptc_I / blank.pdb '' gemmi_empty /" > "$dir/mmcif_empty.sh"
+    block sg-pairs 1 | sed "1s/ bpti.pdb I 2ptc_I / blank.pdb ' ' sg_blank /" > "$dir/sg_blank.sh"
+    for recipe in pdb_blank pdb_empty mmcif_blank mmcif_empty sg_blank; do
+        (cd "$dir" && bash -e "$recipe.sh" > "$recipe.out" 2> "$recipe.err") ||
+            problem "$recipe failed: $(cat "$dir/$recipe.err")"
+    done
+    for out in awk_blank awk_empty; do
+        cmp "$dir/$out.txt" "$real/2ptc_I.txt" || problem "blank chain: trace of $out differs"
+    done
+    for out in gemmi_blank gemmi_empty; do
+        same_numbers "$dir/$out.txt" || problem "blank chain: trace of $out differs"
+    done
+    for out in awk_blank awk_empty gemmi_blank gemmi_empty sg_blank; do
+        check_bridges "$dir/${out}_bridges.txt"
+    done
+
+    # A chain that the file lacks: each recipe that writes the trace fails
+    # and names the chains that the file has.
+    dir=$(workdir no-chain)
+    cp "$pdb" "$dir/"
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=bpti.pdb chain=A out=awk_A/' \
+        > "$dir/pdb_A.sh"
+    block mmcif 1 | sed '1s/ bpti.cif I 2ptc_I / bpti.pdb A gemmi_A /' > "$dir/mmcif_A.sh"
+    for recipe in pdb_A mmcif_A; do
+        if (cd "$dir" && bash -e "$recipe.sh" > "$recipe.out" 2> "$recipe.err"); then
+            problem "$recipe: no failure for a chain that the file lacks"
+        fi
+        grep -qF 'no alpha carbon of chain "A" in bpti.pdb; the chains of its alpha carbons: "I"' \
+            "$dir/$recipe.err" || problem "$recipe said: $(cat "$dir/$recipe.err")"
+    done
 
     # The rules of both recipes on a synthetic file: the first model, the
     # first alternate location, a residue with an insertion code under its
@@ -139,10 +201,14 @@ EOF
     block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=features.pdb chain=A out=awk_A/' \
         > "$dir/recipe_pdb.sh"
     block mmcif 1 | sed '1s/ bpti.cif I 2ptc_I / features.pdb A gemmi_A /' > "$dir/recipe_mmcif.sh"
-    (cd "$dir" && bash -e recipe_pdb.sh && bash -e recipe_mmcif.sh) ||
+    block sg-pairs 1 | sed '1s/ bpti.pdb I 2ptc_I / features.pdb A sg_A /' > "$dir/recipe_sg.sh"
+    (cd "$dir" && bash -e recipe_pdb.sh && bash -e recipe_mmcif.sh && bash -e recipe_sg.sh > sg.out) ||
         problem "the recipes failed on features.pdb"
     for out in awk_A gemmi_A; do
         cmp "$dir/expected.txt" "$dir/$out.txt" || problem "features.pdb: trace of $out differs"
+    done
+    # The SG pair of the bridge to chain B is not one of chain A's.
+    for out in awk_A gemmi_A sg_A; do
         cmp "$dir/expected_bridges.txt" "$dir/${out}_bridges.txt" ||
             problem "features.pdb: bridges of $out differ"
     done
@@ -160,6 +226,11 @@ pictures)
     fi
     ;;
 renumber)
+    dir=$(workdir check)
+    cp "$real/2ptc_I.txt" "$dir/"
+    if run check "$dir"; then
+        diff <(block check 2) "$dir/check.out" || problem "the check printed other lines than the README's"
+    fi
     dir=$(workdir renumber)
     cp "$real/1dix_A.txt" "$dir/"
     if run renumber "$dir"; then
@@ -170,9 +241,9 @@ renumber)
              $1 != FNR || $2 " " $3 " " $4 " " $5 != want[FNR] { bad = 1 }
              END { exit bad }' "$dir/1dix_A.txt" "$dir/1dix_A_renumbered.txt" ||
             problem "renumbered file is not the chain numbered 1, 2, 3, ..."
-        (cd "$dir" && build/loopsurf 1dix_A.txt 18 24 > before.out)
+        (cd "$dir" && loopsurf 1dix_A.txt 18 24 > before.out)
         grep -q '^ERROR(3)' "$dir/before.out" || problem "1dix_A.txt 18 24: $(cat "$dir/before.out")"
-        (cd "$dir" && build/loopsurf 1dix_A_renumbered.txt 21 27 > after.out)
+        (cd "$dir" && loopsurf 1dix_A_renumbered.txt 21 27 > after.out)
         status=$?
         [ "$status" = 0 ] && grep -q '^1dix_A_renumbered_21_27 21 27 XX ' "$dir/after.out" ||
             problem "renumbered run (status $status): $(cat "$dir/after.out")"

@@ -17,7 +17,9 @@
 # The inputs must come out of the run unchanged, and the run must end within
 # LOOPSURF_CASE_TIMEOUT seconds (default 600).
 # With "keep", the scratch directory SCRATCH_ROOT/<case name> stays, with the
-# files the run wrote in its work/ folder, whatever the outcome.
+# files the run wrote in its work/ folder and its standard output, standard
+# error and exit status in out/, whatever the outcome (record_case.sh reads
+# them from there).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 real_dir=$(cd "$here/../data/real" && pwd)
@@ -91,6 +93,7 @@ for stream in stdout stderr; do
     fi
 done
 
+echo "$status" > "$root/out/status"
 expected_status=0
 [ -f "$case_dir/status" ] && expected_status=$(cat "$case_dir/status")
 if [ "$status" != "$expected_status" ]; then

@@ -4,6 +4,7 @@
 #include "crossing_fixture.h"
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "mathematica_check.h"
+#include "stream_capture.h"
 
 #include <climits>
 #include <filesystem>
@@ -213,10 +214,11 @@ TEST_F(WriteToFilesTest, UnwritableFilesAreNamedAndSkipped) {
     OutputNames names = NamesIn(dir);
     names.fnameBariPySvg = none + "F_PYsvgBari_p.py";
     std::ostringstream msg;
-    testing::internal::CaptureStderr();
-    const int result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p",
-                                    s.ch, 2, names, msg);
-    const std::string err = testing::internal::GetCapturedStderr();
+    int result = 0;
+    const std::string err = StandardErrorOf([&] {
+        result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
+                              2, names, msg);
+    });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(msg.str(), "");
     EXPECT_EQ(err, "ERROR: cannot write file " + none +
@@ -233,12 +235,13 @@ TEST_F(WriteToFilesTest, UnwritableFilesAreNamedAndSkipped) {
     EXPECT_FALSE(ReadFile(dir + "barycentric_p.m").empty());
 
     // Nothing can be opened at all: every file of level 3 is named.
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch, 3,
-                           none + "a", none + "b", none + "c", none + "d", none + "e", none + "f",
-                           none + "g", none + "h", none + "i", none + "j", none + "k", none + "l"),
-              -1);
-    const std::string all = testing::internal::GetCapturedStderr();
+    const std::string all = StandardErrorOf([&] {
+        EXPECT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p",
+                               s.ch, 3, none + "a", none + "b", none + "c", none + "d", none + "e",
+                               none + "f", none + "g", none + "h", none + "i", none + "j",
+                               none + "k", none + "l"),
+                  -1);
+    });
     for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}) {
         EXPECT_NE(all.find(none + name + ": No such file or directory\n"), std::string::npos)
             << name;
@@ -322,12 +325,13 @@ TEST_F(WriteToFilesTest, OneUnwritableMatrixFileSkipsOnlyItself) {
         const std::string kept = dir + "t" + std::to_string(k) + ".py";
         const std::string t1 = k % 2 == 0 ? lost : kept;
         const std::string t2 = k % 2 == 0 ? kept : lost;
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p",
-                               s.ch, 3, dir + "a", dir + "b", dir + "c", dir + "d", dir + "e",
-                               dir + "f", dir + "g", dir + "h", dir + "i", dir + "j", t1, t2),
-                  -1);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        const std::string err = StandardErrorOf([&] {
+            EXPECT_EQ(WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 3, 3, "p",
+                                   s.ch, 3, dir + "a", dir + "b", dir + "c", dir + "d", dir + "e",
+                                   dir + "f", dir + "g", dir + "h", dir + "i", dir + "j", t1, t2),
+                      -1);
+        });
+        EXPECT_EQ(err,
                   "ERROR: cannot write file " + lost +
                       (k < 2 ? ": No such file or directory\n" : ": No space left on device\n"));
         EXPECT_NE(ReadFile(kept).find("def draw_gln_matrices"), std::string::npos);

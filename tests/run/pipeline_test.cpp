@@ -2,6 +2,7 @@
 // absurd input, and the prescribed forms against the forms the run calls.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "messages_of.h"
+#include "stream_capture.h"
 
 #include <cmath>
 #include <filesystem>
@@ -15,21 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs statement() and returns what it wrote on standard output, where the
-// report goes.
-template <class Statement> std::string StandardOutputOf(Statement&& statement) {
-    struct Restore {
-        std::streambuf* saved;
-        ~Restore() {
-            std::cout.rdbuf(saved);
-        }
-    };
-    std::ostringstream out;
-    const Restore restore{std::cout.rdbuf(out.rdbuf())};
-    statement();
-    return out.str();
-}
 
 // Runs statement() in a fresh, empty working directory and returns every
 // file it left there, by name.

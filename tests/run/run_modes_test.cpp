@@ -2,6 +2,7 @@
 // that the run passes, and nothing of them reaches standard output.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "messages_of.h"
+#include "stream_capture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -72,16 +73,16 @@ TEST_F(InScratchDirectory, FailuresAreMessagesOnTheSink) {
         s.protein = "in_1_2";
         s.traj = c.trajectory ? 1 : 0;
         int status = 0;
-        std::ostringstream out;
-        std::streambuf* const saved = std::cout.rdbuf(out.rdbuf());
-        const std::string messages = MessagesOf([&](MessageSink& m) {
-            status =
-                c.trajectory ? RunTrajectory("in.txt", s, m) : RunSingleStructure("in.txt", s, m);
+        std::string messages;
+        const std::string out = StandardOutputOf([&] {
+            messages = MessagesOf([&](MessageSink& m) {
+                status = c.trajectory ? RunTrajectory("in.txt", s, m)
+                                      : RunSingleStructure("in.txt", s, m);
+            });
         });
-        std::cout.rdbuf(saved);
         EXPECT_EQ(status, -1);
         EXPECT_EQ(messages, c.messages);
-        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(out, "");
     }
 }
 
