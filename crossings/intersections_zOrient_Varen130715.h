@@ -176,6 +176,9 @@ int DeleteTheClosestPair(const std::vector<PointR3>& vp, const std::vector<Trian
 
 // DeleteCloseIntersections: prunes one crossing list, in list order.
 //
+// Inputs:
+//   beginBr, endBr  residue numbers of the first and second bridge residue
+//   beginPr, endPr  residue numbers of the chain's first and last residue
 // Steps:
 //   1. dist of every element but the last = the surface distance to the
 //      next element, -1.0 on the last; reduced 0 everywhere
