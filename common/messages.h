@@ -9,10 +9,10 @@
 // passes StandardMessages() (standard output, where the tool's messages have
 // always gone); a test passes a string stream and reads what was printed.
 //
-// Functions that the run calls by their fixed names keep their signatures and
-// print on StandardMessages(); each of them that prints has a form of the same
-// name that takes the sink as its last parameter, and the fixed form only
-// forwards to it. Deeper helpers take the sink from their caller.
+// A function that prints takes the sink as its last parameter. Where the
+// function is called by its fixed name and argument list, the parameter
+// defaults to StandardMessages(), so such a call prints where it always has.
+// Deeper helpers take the sink from their caller.
 using MessageSink = std::ostream;
 
 // The sink of a run of the tool: standard output.

@@ -15,10 +15,8 @@
 // append nothing and print "WARNING(23): Strange self intersection: <k>
 // edges between triangles <t1> and <t2>.\n" to standard output (or msg).
 std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
-                                                    const std::vector<Triangle>& vt);
-std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
                                                     const std::vector<Triangle>& vt,
-                                                    MessageSink& msg);
+                                                    MessageSink& msg = StandardMessages());
 
 // IntersectionTriangles: the edges of either triangle that pass through the
 // other one.

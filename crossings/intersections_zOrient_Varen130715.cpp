@@ -161,11 +161,6 @@ int DirectionOfIntersection(const double trian[3][3], const double la[3], const 
 }
 
 int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                          const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi) {
-    return IntersectLoop_forBari(vp, vt, tail, vi, StandardMessages());
-}
-
-int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                           const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi,
                           MessageSink& msg) {
     if (tail.size() < 2) {
@@ -231,10 +226,6 @@ int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Tria
         vi.insert(vi.end(), vib.begin(), vib.end());
     }
     return total;
-}
-
-int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing) {
-    return OrderIntersections(vib, x_increasing, StandardMessages());
 }
 
 int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing, MessageSink& msg) {

@@ -74,10 +74,8 @@ int DirectionOfIntersection(const double trian[3][3], const double la[3], const 
 // Each bond's records are ordered by OrderIntersections (x growing when
 // bond2.x - bond1.x > 0.0) and appended as a block.
 int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                          const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi);
-int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
                           const std::vector<ChainAtom>& tail, std::vector<Intersection>& vi,
-                          MessageSink& msg);
+                          MessageSink& msg = StandardMessages());
 
 // OrderIntersections: orders the crossings of one bond along the bond.
 //
@@ -88,8 +86,8 @@ int IntersectLoop_forBari(const std::vector<PointR3>& vp, const std::vector<Tria
 //   -1  two neighbouring elements differ in B: prints
 //       "WARNING(23): Error in OrderIntersections()\n" to standard output (or
 //       msg) and leaves the list unchanged
-int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing);
-int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing, MessageSink& msg);
+int OrderIntersections(std::vector<Intersection>& vib, bool x_increasing,
+                       MessageSink& msg = StandardMessages());
 
 // ---- surface distance and pruning ----
 
@@ -178,6 +176,9 @@ int DeleteTheClosestPair(const std::vector<PointR3>& vp, const std::vector<Trian
 
 // DeleteCloseIntersections: prunes one crossing list, in list order.
 //
+// Inputs:
+//   beginBr, endBr  residue numbers of the first and second bridge residue
+//   beginPr, endPr  residue numbers of the chain's first and last residue
 // Steps:
 //   1. dist of every element but the last = the surface distance to the
 //      next element, -1.0 on the last; reduced 0 everywhere
@@ -239,16 +240,12 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 //   reduced != 0, other reducedAlso  its token
 // A token is the sign (CrossingSign), B in decimal and " ".
 int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
-                       std::ostream& file, std::string sp);
-int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
-                       std::ostream& file, std::string sp, MessageSink& msg);
+                       std::ostream& file, std::string sp, MessageSink& msg = StandardMessages());
 
 // WriteIntersectionsSTDOUT: the same token list, always to standard output
 // (or msg).
 int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
-                             std::string sp);
-int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
-                             std::string sp, MessageSink& msg);
+                             std::string sp, MessageSink& msg = StandardMessages());
 
 // FindNeighAcids: appends to each element's acids every residue of allchain
 // (in chain order) with Dist(P, A) < NEIGHBOURHOOD, as the residue number in
@@ -259,5 +256,4 @@ int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersect
 // WriteNeighbours: to standard output (or msg), one flushed line per
 // element, B "(" ac1 "," ac2 "):  " and every acids entry followed by ", ";
 // then "------" and a flushed line end (also for an empty list). Always 0.
-int WriteNeighbours(const std::vector<Intersection>& vi);
-int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg);
+int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg = StandardMessages());

@@ -28,13 +28,13 @@ double AbsDiff(std::int64_t a, std::int64_t b) {
 // chain end. The bond's second residue (B + 1) is measured against the
 // first bridge residue and the chain start, its first residue (B) against
 // the second bridge residue and the chain end.
-bool NearAnEnd(int B, int beginBr, int endBr, int beginPr, int endPr, int from_bridge,
-               int from_tail) {
+bool NearAnEnd(int B, int bridgeFirst, int bridgeSecond, int firstResidue, int lastResidue,
+               int from_bridge, int from_tail) {
     const std::int64_t b = B;
     const double br = static_cast<double>(from_bridge);
     const double tl = static_cast<double>(from_tail);
-    return AbsDiff(b + 1, beginBr) < br || AbsDiff(b, endBr) < br || AbsDiff(b + 1, beginPr) < tl ||
-           AbsDiff(b, endPr) < tl;
+    return AbsDiff(b + 1, bridgeFirst) < br || AbsDiff(b, bridgeSecond) < br ||
+           AbsDiff(b + 1, firstResidue) < tl || AbsDiff(b, lastResidue) < tl;
 }
 
 }  // namespace

@@ -68,11 +68,6 @@ bool NeigbourTriangles(Triangle T1, Triangle T2) {
 }
 
 std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
-                                                    const std::vector<Triangle>& vt) {
-    return SelfIntersection_Loop(vp, vt, StandardMessages());
-}
-
-std::vector<SelfIntersection> SelfIntersection_Loop(const std::vector<PointR3>& vp,
                                                     const std::vector<Triangle>& vt,
                                                     MessageSink& msg) {
     std::vector<SelfIntersection> vsi;

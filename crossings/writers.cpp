@@ -40,20 +40,10 @@ void WriteTokenList(std::ostream& out, const std::vector<Intersection>& vi, int 
 }  // namespace
 
 int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
-                       std::ostream& file, std::string sp) {
-    return WriteIntersections(vi, orient, reducedAlso, outf, file, sp, StandardMessages());
-}
-
-int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
                        std::ostream& file, std::string sp, MessageSink& msg) {
     std::ostream& out = outf != 0 ? file : msg;
     WriteTokenList(out, vi, orient, reducedAlso, sp);
     return 0;
-}
-
-int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
-                             std::string sp) {
-    return WriteIntersectionsSTDOUT(vi, orient, reducedAlso, sp, StandardMessages());
 }
 
 int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
@@ -71,10 +61,6 @@ int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersect
         }
     }
     return 0;
-}
-
-int WriteNeighbours(const std::vector<Intersection>& vi) {
-    return WriteNeighbours(vi, StandardMessages());
 }
 
 int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg) {

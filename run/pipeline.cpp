@@ -13,24 +13,25 @@ namespace {
 // Number of middle points of the initial triangulation.
 constexpr int kMiddlePoints = 6;
 
-// Everything one analysis of a loop produces.
+// Everything one analysis of a loop produces. WriteLoopFiles appends the
+// tail-2 lists to vi1 and vi1R, after the report has been printed.
 struct LoopAnalysis {
-    std::vector<ChainAtom> tail1;
-    std::vector<ChainAtom> tail2;
-    std::vector<PointR3> VP;
-    std::vector<Triangle> VT;
-    int endbridge = 0;
-    unsigned int N = 0;
-    int orient = 0;
-    std::vector<Intersection> vi1;
-    std::vector<Intersection> vi2;
-    std::vector<Intersection> vi1R;
-    std::vector<Intersection> vi2R;
-    int inters1 = 0;
-    int inters2 = 0;
-    int d1 = 0;
-    int d2 = 0;
-    std::string cl;
+    std::vector<ChainAtom> tail1;    // chain start to the first bridge residue, in chain order
+    std::vector<ChainAtom> tail2;    // second bridge residue to the chain end, in chain order
+    std::vector<PointR3> VP;         // surface vertices: the densified loop polygon, then interior
+    std::vector<Triangle> VT;        // surface triangles
+    int endbridge = 0;               // index in VP of the second bridge residue (the first is 0)
+    unsigned int N = 0;              // loop polygon vertices, VP's size after densification
+    int orient = 0;                  // 1 oriented, 0 conflict, -1 no triangle holds vertices 0, 1
+    std::vector<Intersection> vi1;   // crossings of tail 1 in chain order, pruned ones marked
+    std::vector<Intersection> vi2;   // crossings of tail 2 in chain order, pruned ones marked
+    std::vector<Intersection> vi1R;  // the crossings of vi1 kept by the pruning (reduced 0)
+    std::vector<Intersection> vi2R;  // the crossings of vi2 kept by the pruning
+    int inters1 = 0;                 // crossings of tail 1 found
+    int inters2 = 0;                 // crossings of tail 2 found
+    int d1 = 0;                      // crossings of tail 1 marked pruned
+    int d2 = 0;                      // crossings of tail 2 marked pruned
+    std::string cl;                  // the classification code of the kept crossings
 };
 
 // Area-decrease threshold of the minimisation: coarse when the run or the
@@ -121,10 +122,10 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const RunSettings& s, int c
 }
 
 // Where the crossing token lists of a report go: standard output only, or
-// the stream choice of the trajectory run (outf not 0: file).
+// the stream choice of the trajectory run (traj not 0: file).
 struct TokenTarget {
     bool stdoutOnly;
-    int outf;
+    int traj;  // the run's trajectory setting: 0 standard output, else file
     std::ostream* file;
 };
 
@@ -133,16 +134,16 @@ void Tokens(const TokenTarget& t, const std::vector<Intersection>& vi, int orien
     if (t.stdoutOnly) {
         WriteIntersectionsSTDOUT(vi, orient, reducedAlso, sp);
     } else {
-        WriteIntersections(vi, orient, reducedAlso, t.outf, *t.file, sp);
+        WriteIntersections(vi, orient, reducedAlso, t.traj, *t.file, sp);
     }
 }
 
-// Numbers printed at the end of a line: area and perimeter on standard
-// output, radius of gyration in the trajectory table.
-struct LineNumbers {
-    double MA1;
-    double length;
-    double Rg;
+// Measures printed at the end of a report line: area and perimeter on
+// standard output, radius of gyration in the trajectory table.
+struct LoopMeasures {
+    double area;       // MeshArea of the surface
+    double perimeter;  // Length of the densified loop polygon
+    double Rg;         // radius of gyration of the chain
 };
 
 void PieceA(std::ostream& o, const std::string& protein, int begin, int end) {
@@ -165,12 +166,12 @@ void PieceE(const TokenTarget& t, const LoopAnalysis& a) {
     Tokens(t, a.vi2, a.orient, 0, "X");
 }
 
-void PieceF(std::ostream& o, const LoopAnalysis& a, bool table, const LineNumbers& n) {
+void PieceF(std::ostream& o, const LoopAnalysis& a, bool table, const LoopMeasures& n) {
     o << "XX " << a.cl << " XX ";
     if (table) {
         o << n.Rg;
     } else {
-        o << n.MA1 << " " << n.length;
+        o << n.area << " " << n.perimeter;
     }
     o << std::endl;
 }
@@ -178,7 +179,7 @@ void PieceF(std::ostream& o, const LoopAnalysis& a, bool table, const LineNumber
 // Pieces (b) to (f) of a full report line; o receives the pieces that are
 // not token lists, table selects the trajectory-table variant.
 void FullLineTail(std::ostream& o, bool table, const TokenTarget& t, const LoopAnalysis& a,
-                  const LineNumbers& n) {
+                  const LoopMeasures& n) {
     PieceB(o, a);
     Tokens(t, a.vi1, a.orient, 1, "X");
     Tokens(t, a.vi2, a.orient, 1, "X");
@@ -191,7 +192,7 @@ void FullLineTail(std::ostream& o, bool table, const TokenTarget& t, const LoopA
 // were marked in reversed order, so 2 and 3 are exchanged to keep each span
 // opening before the member written first.
 void RLine(const std::string& protein, int begin, int end, const TokenTarget& t,
-           const LoopAnalysis& a, const LineNumbers& n) {
+           const LoopAnalysis& a, const LoopMeasures& n) {
     std::cout << "R ";
     PieceA(std::cout, protein, begin, end);
     PieceB(std::cout, a);
@@ -335,7 +336,7 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& 
     }
     cl = a.cl;
 
-    const LineNumbers n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N), msg), Rg};
+    const LoopMeasures n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N), msg), Rg};
     const bool table = s.traj != 0;
     std::ostream& o = table ? f_traj : std::cout;
     const TokenTarget t{false, s.traj, &f_traj};
@@ -419,7 +420,7 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const
         k = k / 2;
     }
 
-    const LineNumbers n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N), msg), 0.0};
+    const LoopMeasures n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N), msg), 0.0};
     const TokenTarget t{true, 0, &std::cout};
     switch (s.output) {
     case 0:

@@ -25,11 +25,6 @@ void AppendSplitTriangle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, co
 }  // namespace
 
 int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
-               unsigned int m) {
-    return Initialize(vp, vt, N, m, StandardMessages());
-}
-
-int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
                unsigned int m, MessageSink& msg) {
     vt.clear();
     if (vp.size() != N) {
@@ -52,11 +47,6 @@ int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsign
         vt.push_back(Triangle{r + j, c, r + (j + 1) % n});
     }
     return 0;
-}
-
-int Initialize_Varen(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
-                     unsigned int m) {
-    return Initialize_Varen(vp, vt, N, m, StandardMessages());
 }
 
 int Initialize_Varen(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,

@@ -137,23 +137,6 @@ int FlipPass(std::vector<PointR3>& vp, std::vector<Triangle>& vt, TriangleIndex&
 
 }  // namespace
 
-int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
-                         int maxPasses) {
-    TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
-    return SwapEdgesUntilStable(vp, vt, N, maxPasses, idx, StandardMessages());
-}
-
-int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
-                         MessageSink& msg) {
-    TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
-    return SwapEdgesUntilStable(vp, vt, N, maxPasses, idx, msg);
-}
-
-int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
-                         TriangleIndex& idx) {
-    return SwapEdgesUntilStable(vp, vt, N, maxPasses, idx, StandardMessages());
-}
-
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
                          TriangleIndex& idx, MessageSink& msg) {
     (void)N;  // EdgeSwapping does not read it
@@ -172,21 +155,6 @@ int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, in
             << " passes; going on with the triangles as they are.\n";
     }
     return passes;
-}
-
-int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N) {
-    return EdgeSwapping(vp, vt, N, StandardMessages());
-}
-
-int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
-                 MessageSink& msg) {
-    TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
-    return EdgeSwapping(vp, vt, N, idx, msg);
-}
-
-int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
-                 TriangleIndex& idx) {
-    return EdgeSwapping(vp, vt, N, idx, StandardMessages());
 }
 
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
@@ -237,4 +205,19 @@ int RemoveDoubleTriangles(std::vector<Triangle>& vt) {
     }
     vt.resize(kept);
     return pairs;
+}
+
+// The forms without an index: each builds the incidence index of the
+// triangle list for the one call and hands it to the indexed form.
+
+int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
+                         MessageSink& msg) {
+    TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
+    return SwapEdgesUntilStable(vp, vt, N, maxPasses, idx, msg);
+}
+
+int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
+                 MessageSink& msg) {
+    TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
+    return EdgeSwapping(vp, vt, N, idx, msg);
 }

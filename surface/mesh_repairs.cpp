@@ -237,11 +237,6 @@ bool Within(PointR3 A, PointR3 B, double reach) {
 }  // namespace
 
 int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
-                    std::vector<int>& emptyIdsVP) {
-    return DivideLongEdges(vp, vt, N, maxL, emptyIdsVP, StandardMessages());
-}
-
-int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
                     std::vector<int>& emptyIdsVP, MessageSink& msg) {
     (void)emptyIdsVP;  // new vertices are always appended
     if (maxL <= 0.0) {
@@ -294,11 +289,6 @@ int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, 
 }
 
 int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double minL,
-                   std::vector<int>& emptyIdsVP) {
-    return JoinShortEdges(vp, vt, N, minL, emptyIdsVP, StandardMessages());
-}
-
-int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double minL,
                    std::vector<int>& emptyIdsVP, MessageSink& msg) {
     msg << "Na poczatku join - Single edges:\n";
     WriteSingleEdgesOutOfLoop(vt, N, msg);
@@ -325,10 +315,6 @@ int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, d
     return 0;
 }
 
-int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle>& vt) {
-    return RemoveTrianglesOneLines(vp, vt, StandardMessages());
-}
-
 int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle>& vt,
                             MessageSink& msg) {
     int removed = 0;
@@ -345,10 +331,6 @@ int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle
         }
     }
     return removed;
-}
-
-int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL) {
-    return DeleteCaps(vp, vt, N, maxL, StandardMessages());
 }
 
 int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
@@ -392,10 +374,6 @@ int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, doubl
     return 0;
 }
 
-int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N) {
-    return WriteSingleEdgesOutOfLoop(vt, N, StandardMessages());
-}
-
 int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N, MessageSink& msg) {
     for (std::size_t j = 0; j < vt.size(); ++j) {
         const TriangleEdges e = EdgesOf(vt[j]);
@@ -412,10 +390,6 @@ int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N, MessageSin
         }
     }
     return 0;
-}
-
-int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt) {
-    return WriteEdgesIn3Triangles(vt, StandardMessages());
 }
 
 int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt, MessageSink& msg) {

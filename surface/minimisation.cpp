@@ -82,12 +82,6 @@ void SweepWhileAreaFalls(std::vector<PointR3>& vp, const std::vector<Triangle>& 
 }  // namespace
 
 int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
-                      double CH1, double CH2, bool check_lenghts, double minL, double maxL) {
-    return MinimalizeSurface(VP, VT, N, option, CH1, CH2, check_lenghts, minL, maxL,
-                             StandardMessages());
-}
-
-int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
                       double CH1, double CH2, bool check_lenghts, double minL, double maxL,
                       MessageSink& msg) {
     (void)check_lenghts;
@@ -107,21 +101,6 @@ int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N
     return 0;
 }
 
-int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option) {
-    return Laplasian(vp, vt, N, option, StandardMessages());
-}
-
-int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option,
-              MessageSink& msg) {
-    const TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
-    return Laplasian(vp, vt, N, option, idx, msg);
-}
-
-int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
-              const TriangleIndex& idx) {
-    return Laplasian(vp, vt, N, option, idx, StandardMessages());
-}
-
 int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
               const TriangleIndex& idx, MessageSink& msg) {
     SweepLoop loop;
@@ -130,24 +109,24 @@ int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, 
     return 0;
 }
 
-int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N) {
-    return AreaMinimazing(vp, vt, N, StandardMessages());
-}
-
-int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, MessageSink& msg) {
-    const TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
-    return AreaMinimazing(vp, vt, N, idx, msg);
-}
-
-int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
-                   const TriangleIndex& idx) {
-    return AreaMinimazing(vp, vt, N, idx, StandardMessages());
-}
-
 int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
                    const TriangleIndex& idx, MessageSink& msg) {
     SweepLoop loop;
     BeginLoop(loop, vp, vt, idx, N);
     Sweep(vp, vt, N, false, 0, idx, loop, msg);
     return 0;
+}
+
+// The forms without an index: each builds the incidence index of the
+// triangle list for the one call and hands it to the indexed form.
+
+int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option,
+              MessageSink& msg) {
+    const TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
+    return Laplasian(vp, vt, N, option, idx, msg);
+}
+
+int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, MessageSink& msg) {
+    const TriangleIndex idx = BuildTriangleIndex(vt, vp.size());
+    return AreaMinimazing(vp, vt, N, idx, msg);
 }

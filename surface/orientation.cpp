@@ -50,19 +50,6 @@ bool OutOfRange(const std::vector<Triangle>& vt, int t, const std::vector<bool>&
 
 }  // namespace
 
-int AddOrientation(std::vector<Triangle>& vt) {
-    return AddOrientation(vt, StandardMessages());
-}
-
-int AddOrientation(std::vector<Triangle>& vt, MessageSink& msg) {
-    const TriangleIndex idx = BuildTriangleIndex(vt, 0);
-    return AddOrientation(vt, idx, msg);
-}
-
-int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx) {
-    return AddOrientation(vt, idx, StandardMessages());
-}
-
 int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx, MessageSink& msg) {
     std::vector<bool> done(vt.size(), false);
     int start = -1;
@@ -85,21 +72,6 @@ int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx, MessageS
     T.pb = 1;
     done[start] = true;
     return PropageOrientation(vt, start, done, idx, msg);
-}
-
-int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done) {
-    return PropageOrientation(vt, t, done, StandardMessages());
-}
-
-int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
-                       MessageSink& msg) {
-    const TriangleIndex idx = BuildTriangleIndex(vt, 0);
-    return PropageOrientation(vt, t, done, idx, msg);
-}
-
-int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
-                       const TriangleIndex& idx) {
-    return PropageOrientation(vt, t, done, idx, StandardMessages());
 }
 
 int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
@@ -158,4 +130,18 @@ Triangle Orient(Triangle T1, Triangle T2, int a, int b) {
 bool TheSameOrientation(Triangle T1, Triangle T2) {
     return (T1.pa == T2.pa && T1.pb == T2.pb) || (T1.pa == T2.pb && T1.pb == T2.pc) ||
            (T1.pa == T2.pc && T1.pb == T2.pa);
+}
+
+// The forms without an index: each builds the incidence index of the
+// triangle list for the one call and hands it to the indexed form.
+
+int AddOrientation(std::vector<Triangle>& vt, MessageSink& msg) {
+    const TriangleIndex idx = BuildTriangleIndex(vt, 0);
+    return AddOrientation(vt, idx, msg);
+}
+
+int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
+                       MessageSink& msg) {
+    const TriangleIndex idx = BuildTriangleIndex(vt, 0);
+    return PropageOrientation(vt, t, done, idx, msg);
 }

@@ -10,9 +10,8 @@
 // index (which must match the list) and gives the same result. Code that
 // runs several steps on one surface builds the index once and passes it on.
 //
-// A step that prints messages has, besides the form named by the system
-// (which prints on StandardMessages()), a form of the same name that prints
-// on the sink given as its last parameter.
+// A step that prints messages takes the sink as its last parameter, which
+// defaults to StandardMessages().
 #pragma once
 
 #include "main_atan_zOgonem_Varen130715.h"
@@ -49,20 +48,18 @@ double MeshArea(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt)
 // Returns -1 silently when |v1|^2 or |v2|^2 is below EPS. Prints
 // "WARNING(23): We've got cosinus out of [-1,1].\n" and returns -1 when
 // -1 >= cos + EPS or cos >= 1.00001; otherwise the cosine, not clamped.
-double Cosinus(PointR3 A, PointR3 B, PointR3 C);
-double Cosinus(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg);
+double Cosinus(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg = StandardMessages());
 
 // OneLine: |1 - cos| < EPS for the angle at C, else (Cosinus evaluated a
 // second time) |-1 - cos| < EPS. True for collinear points and when A or B
 // coincides with C.
-bool OneLine(PointR3 A, PointR3 B, PointR3 C);
-bool OneLine(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg);
+bool OneLine(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg = StandardMessages());
 
 // AlmostOneLine: CompareGeq(cos, 1 - prec), else (Cosinus evaluated a second
 // time) CompareGeq(prec - 1, cos), for the angle at C. True when A or B
 // coincides with C.
-bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec);
-bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec, MessageSink& msg);
+bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec,
+                   MessageSink& msg = StandardMessages());
 
 // CosinusQuiet and AlmostOneLineQuiet: the results of Cosinus and
 // AlmostOneLine without the message. Where Cosinus would print its
@@ -77,9 +74,8 @@ bool AlmostOneLineQuiet(PointR3 A, PointR3 B, PointR3 C, double prec, bool& mess
 // -0.99999 or above 0.99999, or the angle is within EPS of 0, pi/2 or pi.
 // When a, or else b, is not a vertex of T: prints
 // "Problem in FindCotangent...(). Exit.\n" and returns -1.0.
-double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp);
 double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp,
-                                  MessageSink& msg);
+                                  MessageSink& msg = StandardMessages());
 
 // FindCotangentQuiet: the result of FindCotangentInTheTriangle without its
 // messages; messageDue becomes true where it would print one. The value
@@ -129,9 +125,7 @@ int TriangleExists(const std::vector<Triangle>& vt, int a, int b, int c, int& t)
 //   will be next errors and then the end.\n" when N != vp.size() (vt empty,
 //   vp unchanged).
 int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
-                          unsigned int m, int ile);
-int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
-                          unsigned int m, int ile, MessageSink& msg);
+                          unsigned int m, int ile, MessageSink& msg = StandardMessages());
 
 // AppendRing: appends ring s (1 <= s <= m) of a ring triangulation over the
 // n boundary points vp[0..n-1], with its triangles towards the previous ring
@@ -169,10 +163,8 @@ constexpr int MAX_SWEEPS = 3000;
 // Vertices 0 to N-1 never move. check_lenghts, minL and maxL are not used.
 // Returns 0.
 int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
-                      double CH1, double CH2, bool check_lenghts, double minL, double maxL);
-int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N, int option,
                       double CH1, double CH2, bool check_lenghts, double minL, double maxL,
-                      MessageSink& msg);
+                      MessageSink& msg = StandardMessages());
 
 // SwapEdgesUntilStable: one flip phase of MinimalizeSurface (maxPasses 1000):
 // EdgeSwapping again and again until a pass makes no flip, but at most
@@ -180,15 +172,12 @@ int MinimalizeSurface(std::vector<PointR3>& VP, std::vector<Triangle>& VT, int N
 // "WARNING(23): Edge flips still change the surface after <maxPasses> passes;
 // going on with the triangles as they are.\n". Returns the passes made (0
 // when maxPasses < 1, without a message).
-int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses);
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
-                         MessageSink& msg);
+                         MessageSink& msg = StandardMessages());
 
 // Indexed form; idx is kept matching vt.
 int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
-                         TriangleIndex& idx);
-int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int maxPasses,
-                         TriangleIndex& idx, MessageSink& msg);
+                         TriangleIndex& idx, MessageSink& msg = StandardMessages());
 
 // EdgeSwapping: one pass of area-reducing edge flips over the triangles in
 // index order, each read as currently stored. Per triangle the first of the
@@ -197,17 +186,14 @@ int SwapEdgesUntilStable(std::vector<PointR3>& vp, std::vector<Triangle>& vt, in
 // to (pc, plast, pa), (pc, plast, pb) happens when A1 + A2 > A3 + A4 and
 // neither new triangle is on one line. Ends with RemoveDoubleTriangles.
 // Returns the number of flips. N is not used.
-int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N);
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
-                 MessageSink& msg);
+                 MessageSink& msg = StandardMessages());
 
 // Indexed form: idx is updated after each flip, so the later triangles of the
 // pass are queried on the flipped surface, and rebuilt after duplicate pairs
 // have been removed; it matches vt on return.
 int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
-                 TriangleIndex& idx);
-int EdgeSwapping(std::vector<PointR3>& vp, std::vector<Triangle>& vt, unsigned int N,
-                 TriangleIndex& idx, MessageSink& msg);
+                 TriangleIndex& idx, MessageSink& msg = StandardMessages());
 
 // RemoveDoubleTriangles: for every pair i < j of triangles with the same three
 // vertex indices in any order, erases j and then i and goes on comparing the
@@ -221,15 +207,12 @@ int RemoveDoubleTriangles(std::vector<Triangle>& vt);
 // vertex moves). Weights and targets come from the positions before the
 // sweep; a move is undone when a triangle at the vertex, read in the copy being
 // written, has AlmostOneLine(..., 0.2). Returns 0.
-int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option);
 int Laplasian(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, int option,
-              MessageSink& msg);
+              MessageSink& msg = StandardMessages());
 
 // Indexed form (the sweep changes no triangle).
 int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
-              const TriangleIndex& idx);
-int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, int option,
-              const TriangleIndex& idx, MessageSink& msg);
+              const TriangleIndex& idx, MessageSink& msg = StandardMessages());
 
 // AreaMinimazing: one sweep moving each interior vertex N.. to the solution of
 // C P = -S of its local area functional (positions before the sweep). The
@@ -237,14 +220,12 @@ int Laplasian(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N, 
 // within EPS of 0, CompareEq(Determinant(C), 0) holds, the new position is not
 // finite, or a triangle at the vertex then has AlmostOneLine(..., 0.02).
 // Returns 0.
-int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N);
-int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, MessageSink& msg);
+int AreaMinimazing(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N,
+                   MessageSink& msg = StandardMessages());
 
 // Indexed form (the sweep changes no triangle).
 int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
-                   const TriangleIndex& idx);
-int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, int N,
-                   const TriangleIndex& idx, MessageSink& msg);
+                   const TriangleIndex& idx, MessageSink& msg = StandardMessages());
 
 // ---- orientation ----
 
@@ -254,13 +235,12 @@ int AreaMinimazing(std::vector<PointR3>& vp, const std::vector<Triangle>& vt, in
 // fixed up to then keep their new orders), -1 with "WARNING(23): BULLSHEET.
 // Niemozliwy problem w AddOrientation() - ..." when no triangle holds 0 and 1
 // (vt unchanged).
-int AddOrientation(std::vector<Triangle>& vt);
-int AddOrientation(std::vector<Triangle>& vt, MessageSink& msg);
+int AddOrientation(std::vector<Triangle>& vt, MessageSink& msg = StandardMessages());
 
 // Indexed form. The orientation only rewrites vertex orders, so idx matches
 // vt before and after.
-int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx);
-int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx, MessageSink& msg);
+int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx,
+                   MessageSink& msg = StandardMessages());
 
 // PropageOrientation: orients every not yet done triangle reachable from t,
 // visiting for each triangle its edges (pa,pb), (pa,pc), (pb,pc) in this order
@@ -268,14 +248,12 @@ int AddOrientation(std::vector<Triangle>& vt, const TriangleIndex& idx, MessageS
 // an explicit stack). Returns 1, 0 at the first done neighbour whose order
 // contradicts the required one, or -1 with "ERROR(23): in PropageOrientation!
 // \n" when t is outside the list or done has fewer flags than vt triangles.
-int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done);
-int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done, MessageSink& msg);
+int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
+                       MessageSink& msg = StandardMessages());
 
 // Indexed form.
 int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
-                       const TriangleIndex& idx);
-int PropageOrientation(std::vector<Triangle>& vt, int t, std::vector<bool>& done,
-                       const TriangleIndex& idx, MessageSink& msg);
+                       const TriangleIndex& idx, MessageSink& msg = StandardMessages());
 
 // Orient: T2's vertices as (b, a, c) when T1 runs from a to b, else (a, b, c);
 // c is the first of T2's pa, pb, pc that is neither a nor b (T2's pc when

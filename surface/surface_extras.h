@@ -1,7 +1,7 @@
 // Surface code that the analysis does not call: alternative triangulations,
 // mesh repairs, edge diagnostics and a loose triangle query. Each function
-// that prints has a form of the same name that prints on the sink given as
-// its last parameter.
+// that prints takes the sink as its last parameter, which defaults to
+// StandardMessages().
 #pragma once
 
 #include "surface.h"
@@ -24,9 +24,7 @@
 //   0; -1 with "Wrong arguments of Initialize().End.\n" when N != vp.size()
 //   (vt empty, vp unchanged).
 int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
-               unsigned int m);
-int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
-               unsigned int m, MessageSink& msg);
+               unsigned int m, MessageSink& msg = StandardMessages());
 
 // Initialize_Varen: a zig-zag strip over the polygon, every strip triangle
 // split into three at its centroid.
@@ -44,9 +42,7 @@ int Initialize(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsign
 //   -1 with "Wrong arguments of Initialize().End.\n" when N != vp.size().
 // m is not used.
 int Initialize_Varen(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
-                     unsigned int m);
-int Initialize_Varen(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
-                     unsigned int m, MessageSink& msg);
+                     unsigned int m, MessageSink& msg = StandardMessages());
 
 // Initialize_Mobius: a twisted band over the existing points, h = vp.size()/2:
 // appends (i, i+1, h+i) and (h+i, (h+i+1) % (2h), i+1) for i = 0..h-1 to vt
@@ -90,9 +86,7 @@ int Initialize_Mobius(std::vector<PointR3>& vp, std::vector<Triangle>& vt);
 //       1000 passes.\n"; the splits made so far stay
 // emptyIdsVP is not used.
 int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
-                    std::vector<int>& emptyIdsVP);
-int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
-                    std::vector<int>& emptyIdsVP, MessageSink& msg);
+                    std::vector<int>& emptyIdsVP, MessageSink& msg = StandardMessages());
 
 // JoinShortEdges: collapses edges shorter than minL until none is left.
 // Edges between two boundary vertices (both below N) stay.
@@ -117,16 +111,13 @@ int DivideLongEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, 
 //   -1  a short edge is not held by exactly two triangles: prints
 //       "Problem in JoinShortEdges().\n"; the collapses made so far stay
 int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double minL,
-                   std::vector<int>& emptyIdsVP);
-int JoinShortEdges(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double minL,
-                   std::vector<int>& emptyIdsVP, MessageSink& msg);
+                   std::vector<int>& emptyIdsVP, MessageSink& msg = StandardMessages());
 
 // RemoveTrianglesOneLines: erases every triangle whose points are collinear or
 // has two coinciding points (OneLine(vp[pa], vp[pb], vp[pc])), printing
 // "RemovedOneLine---\n" for each. Returns the number removed.
-int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle>& vt);
 int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle>& vt,
-                            MessageSink& msg);
+                            MessageSink& msg = StandardMessages());
 
 // DeleteCaps: replaces three triangles {i,j,l}, {i,k,l}, {j,k,l} around an
 // interior apex l (l >= N) by their base (i, j, k).
@@ -138,24 +129,22 @@ int RemoveTrianglesOneLines(const std::vector<PointR3>& vp, std::vector<Triangle
 // erased (larger index first) and "\nSkasowalam daszek (<l>) nad
 // (<i>,<j>,<k>).\n" is printed. The apex stays in vp without triangles.
 // Ends by printing "\n". Visits every vertex quadruple. Returns 0.
-int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL);
 int DeleteCaps(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int N, double maxL,
-               MessageSink& msg);
+               MessageSink& msg = StandardMessages());
 
 // WriteSingleEdgesOutOfLoop: for every triangle j and its edges (x,y) in the
 // order (pa,pb), (pa,pc), (pb,pc), z the third vertex: when x or y is N or
 // above and the edge is not held by exactly two triangles, prints
 // "Edge (<x>,<y>) only in T<j>=(<x>,<y>,<z>).\n" to standard output.
 // Returns 0.
-int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N);
-int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N, MessageSink& msg);
+int WriteSingleEdgesOutOfLoop(const std::vector<Triangle>& vt, int N,
+                              MessageSink& msg = StandardMessages());
 
 // WriteEdgesIn3Triangles: for every triangle and its edges in the same order,
 // when more than two triangles hold the edge prints
 // "Edge (<x>,<y>) in <count> triangles.\n" to standard output (once per
 // triangle holding it). Returns 0.
-int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt);
-int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt, MessageSink& msg);
+int WriteEdgesIn3Triangles(const std::vector<Triangle>& vt, MessageSink& msg = StandardMessages());
 
 // FindNeighboursTriangles: the triangles across the edges (pa,pb), (pa,pc),
 // (pb,pc) of triangle tr, in this order, for every edge held by exactly two

@@ -140,10 +140,6 @@ double CosinusQuiet(PointR3 A, PointR3 B, PointR3 C, bool& messageDue) {
     return CosineOf(ProductsAt(A, B, C), messageDue);
 }
 
-double Cosinus(PointR3 A, PointR3 B, PointR3 C) {
-    return Cosinus(A, B, C, StandardMessages());
-}
-
 double Cosinus(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg) {
     bool messageDue = false;
     const double cos = CosinusQuiet(A, B, C, messageDue);
@@ -153,19 +149,11 @@ double Cosinus(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg) {
     return cos;
 }
 
-bool OneLine(PointR3 A, PointR3 B, PointR3 C) {
-    return OneLine(A, B, C, StandardMessages());
-}
-
 bool OneLine(PointR3 A, PointR3 B, PointR3 C, MessageSink& msg) {
     if (std::fabs(1 - Cosinus(A, B, C, msg)) < EPS) {
         return true;
     }
     return std::fabs(-1 - Cosinus(A, B, C, msg)) < EPS;
-}
-
-bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec) {
-    return AlmostOneLine(A, B, C, prec, StandardMessages());
 }
 
 bool AlmostOneLine(PointR3 A, PointR3 B, PointR3 C, double prec, MessageSink& msg) {
@@ -184,10 +172,6 @@ bool AlmostOneLineQuiet(PointR3 A, PointR3 B, PointR3 C, double prec, bool& mess
     }
     const double cos = CosineOf(c, messageDue);
     return CompareGeq(cos, 1 - prec) || CompareGeq(prec - 1, cos);
-}
-
-double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp) {
-    return FindCotangentInTheTriangle(T, a, b, vp, StandardMessages());
 }
 
 double FindCotangentInTheTriangle(Triangle T, int a, int b, const std::vector<PointR3>& vp,

@@ -71,11 +71,6 @@ void AppendArcs(std::vector<PointR3>& vp, std::vector<Triangle>& vt, int n, int 
 }  // namespace
 
 int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
-                          unsigned int m, int ile) {
-    return Initialize_DiffMiddle(vp, vt, N, m, ile, StandardMessages());
-}
-
-int Initialize_DiffMiddle(std::vector<PointR3>& vp, std::vector<Triangle>& vt, const unsigned int N,
                           unsigned int m, int ile, MessageSink& msg) {
     vt.clear();
     if (vp.size() != N) {

@@ -244,30 +244,31 @@ TEST(DeleteCloseIntersections, ReversedTailPrunesFromTheChainEnd) {
 struct EndCase {
     const char* name;
     int B;
-    int beginBr, endBr, beginPr, endPr;
+    int bridgeFirst, bridgeSecond, firstResidue, lastResidue;
     int from_bridge, from_tail;
     int reduced;
 };
 
-// Defaults 3 and 3: bonds ending at beginBr, beginBr - 1, beginBr - 2 and
-// starting at endBr .. endBr + 2, beginPr, beginPr + 1, endPr - 1, endPr - 2.
+// Defaults 3 and 3: bonds ending at bridgeFirst, bridgeFirst - 1,
+// bridgeFirst - 2 and starting at bridgeSecond .. bridgeSecond + 2,
+// firstResidue, firstResidue + 1, lastResidue - 1, lastResidue - 2.
 const EndCase kEndCases[] = {
-    {"bond beginBr-3 -> beginBr-2", 97, 100, 200, -1000, 3000, 3, 3, 1},
-    {"bond beginBr-4 -> beginBr-3", 96, 100, 200, -1000, 3000, 3, 3, 0},
-    {"bond beginBr-1 -> beginBr", 99, 100, 200, -1000, 3000, 3, 3, 1},
-    {"bond endBr+2 -> endBr+3", 202, 100, 200, -1000, 3000, 3, 3, 1},
-    {"bond endBr+3 -> endBr+4", 203, 100, 200, -1000, 3000, 3, 3, 0},
-    {"bond beginPr+1 -> beginPr+2", 11, 100, 200, 10, 3000, 3, 3, 1},
-    {"bond beginPr+2 -> beginPr+3", 12, 100, 200, 10, 3000, 3, 3, 0},
-    {"bond endPr-2 -> endPr-1", 298, 100, 200, -1000, 300, 3, 3, 1},
-    {"bond endPr-3 -> endPr-2", 297, 100, 200, -1000, 300, 3, 3, 0},
+    {"bond bridgeFirst-3 -> bridgeFirst-2", 97, 100, 200, -1000, 3000, 3, 3, 1},
+    {"bond bridgeFirst-4 -> bridgeFirst-3", 96, 100, 200, -1000, 3000, 3, 3, 0},
+    {"bond bridgeFirst-1 -> bridgeFirst", 99, 100, 200, -1000, 3000, 3, 3, 1},
+    {"bond bridgeSecond+2 -> bridgeSecond+3", 202, 100, 200, -1000, 3000, 3, 3, 1},
+    {"bond bridgeSecond+3 -> bridgeSecond+4", 203, 100, 200, -1000, 3000, 3, 3, 0},
+    {"bond firstResidue+1 -> firstResidue+2", 11, 100, 200, 10, 3000, 3, 3, 1},
+    {"bond firstResidue+2 -> firstResidue+3", 12, 100, 200, 10, 3000, 3, 3, 0},
+    {"bond lastResidue-2 -> lastResidue-1", 298, 100, 200, -1000, 300, 3, 3, 1},
+    {"bond lastResidue-3 -> lastResidue-2", 297, 100, 200, -1000, 300, 3, 3, 0},
     {"bridge tests off at 0", 99, 100, 200, -1000, 3000, 0, 3, 0},
     {"tail tests off below 0", 11, 100, 200, 10, 3000, 3, -1, 0},
     {"bridge distance 5", 95, 100, 200, -1000, 3000, 5, 3, 1},
     {"B + 1 past INT_MAX", INT_MAX, INT_MAX, INT_MAX, INT_MIN, INT_MAX, 3, 3, 1},
     {"differences beyond the int range", INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX,
      INT_MAX, 0},
-    {"B at INT_MIN next to endPr", INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MIN + 2, 3, 3, 1},
+    {"B at INT_MIN next to lastResidue", INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MIN + 2, 3, 3, 1},
 };
 
 TEST(DeleteCloseIntersections, EndsMatchTable) {
@@ -275,8 +276,9 @@ TEST(DeleteCloseIntersections, EndsMatchTable) {
     for (const EndCase& c : kEndCases) {
         SCOPED_TRACE(c.name);
         std::vector<Intersection> vi = {Cross(c.B, 1)};
-        EXPECT_EQ(DeleteCloseIntersections(s.vp, s.vt, vi, c.beginBr, c.endBr, c.beginPr, c.endPr,
-                                           MIN_AMINO_DIST, c.from_bridge, c.from_tail),
+        EXPECT_EQ(DeleteCloseIntersections(s.vp, s.vt, vi, c.bridgeFirst, c.bridgeSecond,
+                                           c.firstResidue, c.lastResidue, MIN_AMINO_DIST,
+                                           c.from_bridge, c.from_tail),
                   c.reduced == 0 ? 0 : 1);
         EXPECT_EQ(vi[0].reduced, c.reduced);
         EXPECT_EQ(vi[0].dist, -1.0);
