@@ -198,7 +198,7 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
 // 2700 residues and experimental chains are longer still. A compact loop of
 // 20000 residues is analysed in well under a minute and a few hundred MB at
 // the default options (bench/bounds.sh); the planar layout of the picture
-// files has a bound of its own (MAX_LAYOUT_VERTICES). The bound stops absurd
+// files has a bound of its own (MAX_LAYOUT_BYTES). The bound stops absurd
 // input: a far-off coordinate or a tiny -cl maximum would densify the polygon
 // into millions of points, and such a polygon fails its frame at once.
 constexpr int MAX_POLYGON_POINTS = 20000;
