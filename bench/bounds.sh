@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures what the largest inputs that a run accepts cost, for choosing
-# MAX_POLYGON_POINTS, MAX_SWEEPS and MAX_CROSSINGS. Runs a release build, each
+# MAX_POLYGON_POINTS, MAX_SWEEPS, MAX_CROSSINGS and MAX_LAYOUT_BYTES. Runs a release build, each
 # run in its own scratch directory, on chains of bench/synthetic_loop.py:
 #   compact   compact globules with one loop of the given size and tails of
 #             50 residues, with the costliest option sets (below);
