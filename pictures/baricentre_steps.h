@@ -75,8 +75,10 @@ long long LayoutStoreBytes(const SparseSystem& S);
 // s down with |entry| > 1e-5 as pivot, rows with |entry| > 1e-5 reduced by
 // q = entry / pivot, every right-hand side with the same q). It counts the
 // bytes of every heap block that the store and the elimination hold, from
-// LayoutStoreBytes(S) on, and tests the count before a block grows: when it
-// would pass max_bytes, the elimination stops before that block is taken.
+// LayoutStoreBytes(S) on, and tests the count before a row's block grows:
+// when it would pass max_bytes, the elimination stops before that block is
+// taken. (The lists of rows waiting for a column, a few bytes a row, are
+// counted as they grow and tested right after.)
 // Returns 0; -1 when a column has no usable pivot; -2 when the bytes would
 // exceed max_bytes (then S is partly eliminated and its order empty).
 // peak_bytes: the most bytes held at any moment, the growth that was

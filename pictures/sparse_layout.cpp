@@ -158,7 +158,7 @@ int GaussSparse(SparseSystem& S, long long max_bytes, long long& peak_bytes) {
     // held: the bytes of every heap block that the store and the elimination
     // hold at this moment, the allocator's overhead included (what the
     // process needs for them, give or take the heap's fragmentation). It is
-    // tested before every block that grows, so a system too large for the
+    // tested before every row's block grows, so a system too large for the
     // bound stops before its memory is spent.
     long long held = LayoutStoreBytes(S);
     peak_bytes = held;
