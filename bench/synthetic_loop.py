@@ -17,8 +17,17 @@ spread over the disk (each pass down and up is one long bond, so such a
 chain needs -cd 0): the most crossings that one tail may have, each on its
 own part of the surface.
 
+With --hairpin, the loop is a flat hairpin of LOOP residues: two straight
+antiparallel strands 4 A apart, joined by the turn at one end and bridged at
+the open end; with --ring, a flat ring of LOOP residues bridged where it
+closes. Their tails of TAIL residues leave the loop's plane without piercing
+it. Both pass the tool's distance checks. Long thin loops like these fill the
+planar layout's elimination far more than compact loops of the same size.
+
 usage: synthetic_loop.py LOOP [TAIL] [SEED] > chain.txt
        synthetic_loop.py --threaded LOOP CROSSINGS > chain.txt
+       synthetic_loop.py --hairpin LOOP [TAIL] > chain.txt
+       synthetic_loop.py --ring LOOP [TAIL] > chain.txt
 prints the bridge residues "begin end" and the loop's size to standard error.
 """
 import math
@@ -106,9 +115,38 @@ def threaded(loop, crossings):
     print(f"{len(tail1) + 1} {len(tail1) + loop} loop {loop}", file=sys.stderr)
 
 
+def flat_loop(loop):
+    """The points of a hairpin: strand out along x at y = 0, strand back at y = 4."""
+    half = loop // 2
+    out = [(BOND * i, 0.0, 0.0) for i in range(loop - half)]
+    back = [(BOND * i, 4.0, 0.0) for i in reversed(range(half))]
+    return out + back
+
+
+def ring_loop(loop):
+    radius = loop * BOND / (2.0 * math.pi)
+    return [(radius * math.cos(2.0 * math.pi * i / loop), radius * math.sin(2.0 * math.pi * i / loop),
+             0.0) for i in range(loop)]
+
+
+def open_tails(kind, loop, tail):
+    """A loop with its two tails, each rising out of the loop's plane from its
+    bridge residue (tail 1 up, tail 2 down) in steps of BOND."""
+    points = flat_loop(loop) if kind == "--hairpin" else ring_loop(loop)
+    first, last = points[0], points[-1]
+    tail1 = [(first[0], first[1], BOND * k) for k in range(tail, 0, -1)]
+    tail2 = [(last[0], last[1], -BOND * k) for k in range(1, tail + 1)]
+    for i, p in enumerate(tail1 + points + tail2):
+        print(f"{i + 1} {p[0]:.3f} {p[1]:.3f} {p[2]:.3f} ALA")
+    print(f"{tail + 1} {tail + loop} loop {loop}", file=sys.stderr)
+
+
 def main():
     if sys.argv[1] == "--threaded":
         threaded(int(sys.argv[2]), int(sys.argv[3]))
+        return
+    if sys.argv[1] in ("--hairpin", "--ring"):
+        open_tails(sys.argv[1], int(sys.argv[2]), int(sys.argv[3]) if len(sys.argv) > 3 else 50)
         return
     loop = int(sys.argv[1])
     tail = int(sys.argv[2]) if len(sys.argv) > 2 else 30

@@ -40,7 +40,7 @@ std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, i
 }
 
 std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m,
-                                       MessageSink& msg) {
+                                       MessageSink& msg, long long max_bytes) {
     // For N <= 0 the polygon is empty and R is never used.
     const double R = N > 0 ? 1.0 / std::sin(kTwoPi / static_cast<double>(N)) : 0.0;
     std::vector<PointR2> polygon = CreateNPolygon(N, R);
@@ -59,11 +59,11 @@ std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, i
         const TriangleIndex idx = BuildTriangleIndex(vt, static_cast<std::size_t>(m));
         S = CreateSparseK(vt, idx, {polx, poly}, N, m);
     }
-    const int g = GaussSparse(S, MAX_LAYOUT_ENTRIES);
+    const int g = GaussSparse(S, max_bytes);
     if (g == -2) {
-        msg << "The planar layout is not made: its linear system would hold more than "
-               "MAX_LAYOUT_ENTRIES = "
-            << MAX_LAYOUT_ENTRIES << " entries.\n";
+        msg << "The planar layout is not made: its linear system would take more than "
+               "MAX_LAYOUT_BYTES = "
+            << max_bytes << " bytes.\n";
         return {};
     }
     if (g < 0) {

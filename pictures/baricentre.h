@@ -8,13 +8,15 @@
 
 #include <vector>
 
-// Largest number of coefficients that the planar layout's linear system may
-// hold during its elimination, 16 bytes each: about 1 GB. The run's surfaces
-// need about 11 per interior vertex, 15 with -d 2 (a compact loop of 20000
-// points: 0.2 million, 0.6 million with -d 2); a surface whose elimination
-// would fill far more gets no layout (a message, then the run goes on as
-// after any failed layout) instead of exhausting memory.
-constexpr long long MAX_LAYOUT_ENTRIES = 60000000;
+// Most bytes that the planar layout's linear system may take during its
+// elimination, counted block by block with the allocator's overhead
+// (GaussSparse): 768 MiB, so that a whole run, the rest of it and the heap's
+// fragmentation included, stays within about 1 GiB (bench/bounds.sh). The
+// surfaces of compact loops take a few MB even at 20000 points; long thin
+// loops (hairpins, rings) fill the elimination far more, and one whose
+// elimination would take more gets no layout (a message, then the run goes
+// on as after any failed layout) instead of exhausting memory.
+constexpr long long MAX_LAYOUT_BYTES = 768LL * 1024 * 1024;
 
 // PrepareBaricentre: the planar position of every surface vertex.
 //
@@ -26,12 +28,12 @@ constexpr long long MAX_LAYOUT_ENTRIES = 60000000;
 //   m points, index-aligned with the vertex list, coordinates below EPS in
 //   absolute value set to 0; empty when a linear system has no usable pivot
 //   ("Problem z Gaussem.\n"), a solution cannot be read, or m <= N; empty
-//   when the elimination would hold more than MAX_LAYOUT_ENTRIES
-//   coefficients ("The planar layout is not made: its linear system would
-//   hold more than MAX_LAYOUT_ENTRIES = 60000000 entries.\n").
+//   when the elimination would take more than max_bytes (MAX_LAYOUT_BYTES
+//   unless given; "The planar layout is not made: its linear system would
+//   take more than MAX_LAYOUT_BYTES = <max_bytes> bytes.\n").
 std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m);
 std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m,
-                                       MessageSink& msg);
+                                       MessageSink& msg, long long max_bytes = MAX_LAYOUT_BYTES);
 
 // EvenBarricentre: pulls every point towards the centroid M of all points.
 //

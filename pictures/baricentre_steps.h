@@ -59,12 +59,32 @@ struct SparseSystem {
 SparseSystem CreateSparseK(const std::vector<Triangle>& vt, const TriangleIndex& idx,
                            const std::vector<std::vector<double>>& res, int N, int m);
 
+// LayoutBlockBytes: what a heap block of the given size takes from the
+// allocator: the size with the block's header of 8 bytes, rounded up to 16,
+// at least 32 (the 64-bit GNU C library's malloc); 0 for no block.
+long long LayoutBlockBytes(std::size_t bytes);
+
+// LayoutStoreBytes: the bytes that the elimination of S holds before its
+// first step: the blocks of every row (by capacity) and right-hand side, and
+// the arrays of one element per row that the elimination keeps (row and
+// bucket arrays, heads, and three arrays of places), each as
+// LayoutBlockBytes counts it.
+long long LayoutStoreBytes(const SparseSystem& S);
+
 // GaussSparse: the elimination of Gauss on the compact store (first row from
 // s down with |entry| > 1e-5 as pivot, rows with |entry| > 1e-5 reduced by
-// q = entry / pivot, every right-hand side with the same q), stopping when
-// the rows hold more than max_entries entries in all. Returns 0; -1 when a
-// column has no usable pivot; -2 when the entries exceed max_entries.
-int GaussSparse(SparseSystem& S, long long max_entries);
+// q = entry / pivot, every right-hand side with the same q). It counts the
+// bytes of every heap block that the store and the elimination hold, from
+// LayoutStoreBytes(S) on, and tests the count before a row's block grows:
+// when it would pass max_bytes, the elimination stops before that block is
+// taken. (The lists of rows waiting for a column, a few bytes a row, are
+// counted as they grow and tested right after.)
+// Returns 0; -1 when a column has no usable pivot; -2 when the bytes would
+// exceed max_bytes (then S is partly eliminated and its order empty).
+// peak_bytes: the most bytes held at any moment, the growth that was
+// refused included.
+int GaussSparse(SparseSystem& S, long long max_bytes);
+int GaussSparse(SparseSystem& S, long long max_bytes, long long& peak_bytes);
 
 // ReadSparseSolutions: ReadGaussSolutions on an eliminated compact store for
 // right-hand side c, with the same message for a diagonal entry within EPS

@@ -48,10 +48,50 @@ void SnapNearZero(std::vector<PointR2>& vp) {
     }
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at s[i] and is
+// not plain ASCII, as Python's decoder takes it (no overlong form, no
+// surrogate, nothing above U+10FFFF), or 0 when none starts there.
+std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
+    const auto at = [&s](std::size_t k) {
+        return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u;
+    };
+    const unsigned lead = at(i);
+    std::size_t length = 0;
+    unsigned low = 0x80;  // the range of the second byte
+    unsigned high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (at(i + 1) < low || at(i + 1) > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (at(i + k) < 0x80 || at(i + k) > 0xbf) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
 std::string PythonStringText(const std::string& s) {
     constexpr char kHex[] = "0123456789abcdef";
     std::string t;
-    for (const char c : s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
         const unsigned char u = static_cast<unsigned char>(c);
         if (c == '\\' || c == '\'') {
             t += '\\';
@@ -60,9 +100,24 @@ std::string PythonStringText(const std::string& s) {
             t += "\\x";
             t += kHex[u >> 4];
             t += kHex[u & 0x0f];
+        } else if (u >= 0x80) {
+            const std::size_t length = Utf8SequenceLength(s, i);
+            if (length > 0) {
+                t.append(s, i, length);
+                i += length;
+                continue;
+            }
+            // A byte that is not UTF-8 (a Latin-1 letter, say) would make the
+            // whole script unreadable to Python; as the surrogate escape
+            // U+DC80 + byte, the file name that cairo makes of the literal
+            // holds the byte itself again.
+            t += "\\udc";
+            t += kHex[u >> 4];
+            t += kHex[u & 0x0f];
         } else {
             t += c;
         }
+        ++i;
     }
     return t;
 }

@@ -35,8 +35,11 @@ void RainbowRamp(int k, int I, ColourRGB& colour);
 void SnapNearZero(std::vector<PointR3>& vp);
 void SnapNearZero(std::vector<PointR2>& vp);
 
-// PythonStringText: s made safe inside a single-quoted Python string literal:
-// a backslash or a single quote gets a backslash before it, and a control
-// character (0x00-0x1F, 0x7F) is written \xNN with lower-case hex digits, so
-// the literal stands for the same text. Every other byte is unchanged.
+// PythonStringText: s made safe inside a single-quoted Python string literal
+// of a script in UTF-8: a backslash or a single quote gets a backslash before
+// it, a control character (0x00-0x1F, 0x7F) is written \xNN with lower-case
+// hex digits, so the literal stands for the same text, and a byte that is no
+// part of a well-formed UTF-8 sequence is written \udcNN, the surrogate
+// escape by which Python gives a file name that byte back. Every other byte
+// (ASCII, well-formed UTF-8) is unchanged.
 std::string PythonStringText(const std::string& s);

@@ -66,11 +66,12 @@ namespace {
 // only one row stores is computed with the other's +0, as the dense rows do.
 // A q that is not finite would turn even those +0 into NaN, so then every
 // column is computed. Column s itself is not: it is never read again.
+// The caller has reserved out for ReducedSize entries, so nothing is
+// allocated here.
 void ReduceRow(std::vector<SparseEntry>& out, const std::vector<SparseEntry>& row, std::size_t a,
                const std::vector<SparseEntry>& pivot, std::size_t b, double q, int s, int n) {
     out.clear();
     if (std::isfinite(q)) {
-        out.reserve((row.size() - a) + (pivot.size() - b));
         while (a < row.size() || b < pivot.size()) {
             if (b == pivot.size() || (a < row.size() && row[a].col < pivot[b].col)) {
                 out.push_back({row[a].col, row[a].value - 0.0 * q});
@@ -86,7 +87,6 @@ void ReduceRow(std::vector<SparseEntry>& out, const std::vector<SparseEntry>& ro
         }
         return;
     }
-    out.reserve(static_cast<std::size_t>(n - s - 1));
     for (int j = s + 1; j < n; ++j) {
         double x = 0.0;
         double y = 0.0;
@@ -100,33 +100,102 @@ void ReduceRow(std::vector<SparseEntry>& out, const std::vector<SparseEntry>& ro
     }
 }
 
+// The most entries that ReduceRow writes for the same arguments: the
+// merged columns of both rows, or every column right of s.
+std::size_t ReducedSize(const std::vector<SparseEntry>& row, std::size_t a,
+                        const std::vector<SparseEntry>& pivot, std::size_t b, double q, int s,
+                        int n) {
+    if (std::isfinite(q)) {
+        return (row.size() - a) + (pivot.size() - b);
+    }
+    return static_cast<std::size_t>(n - s - 1);
+}
+
+template <typename T> long long HeldBytes(const std::vector<T>& v) {
+    return LayoutBlockBytes(v.capacity() * sizeof(T));
+}
+
 }  // namespace
 
-int GaussSparse(SparseSystem& S, long long max_entries) {
+long long LayoutBlockBytes(std::size_t bytes) {
+    if (bytes == 0) {
+        return 0;
+    }
+    const std::size_t block = (bytes + 8 + 15) / 16 * 16;
+    return static_cast<long long>(block < 32 ? 32 : block);
+}
+
+long long LayoutStoreBytes(const SparseSystem& S) {
+    const std::size_t un = static_cast<std::size_t>(S.n > 0 ? S.n : 0);
+    // The row and bucket arrays, the heads, the right-hand sides, and the
+    // three place arrays of the elimination (order, place, and its copy in
+    // S.order).
+    long long bytes = LayoutBlockBytes(un * sizeof(std::vector<SparseEntry>)) +
+                      LayoutBlockBytes(un * sizeof(std::vector<int>)) +
+                      LayoutBlockBytes(un * sizeof(std::size_t)) +
+                      3 * LayoutBlockBytes(un * sizeof(int));
+    for (const std::vector<double>& rhs : S.rhs) {
+        bytes += LayoutBlockBytes(rhs.size() * sizeof(double));
+    }
+    for (const std::vector<SparseEntry>& row : S.rows) {
+        bytes += HeldBytes(row);
+    }
+    return bytes;
+}
+
+int GaussSparse(SparseSystem& S, long long max_bytes) {
+    long long peak = 0;
+    return GaussSparse(S, max_bytes, peak);
+}
+
+int GaussSparse(SparseSystem& S, long long max_bytes, long long& peak_bytes) {
     const int n = S.n;
     S.order.clear();
+    peak_bytes = 0;
     if (n <= 0) {
         return 0;
+    }
+    // held: the bytes of every heap block that the store and the elimination
+    // hold at this moment, the allocator's overhead included (what the
+    // process needs for them, give or take the heap's fragmentation). It is
+    // tested before every row's block grows, so a system too large for the
+    // bound stops before its memory is spent.
+    long long held = LayoutStoreBytes(S);
+    peak_bytes = held;
+    if (held > max_bytes) {
+        return -2;
     }
     const std::size_t un = static_cast<std::size_t>(n);
     // place[p]: the place of physical row p; order: the row at each place.
     std::vector<int> order(un);
     std::vector<int> place(un);
-    long long entries = 0;
     // bucket[c]: the rows whose first entry still to be read lies in column c.
     std::vector<std::vector<int>> bucket(un);
+    // Adds row p to the bucket of its first entry still to be read, counting
+    // what the bucket's growth takes.
+    const auto enter = [&S, &bucket, &held](std::size_t p) {
+        const std::vector<SparseEntry>& row = S.rows[p];
+        if (S.head[p] < row.size()) {
+            std::vector<int>& b = bucket[static_cast<std::size_t>(row[S.head[p]].col)];
+            held -= HeldBytes(b);
+            b.push_back(static_cast<int>(p));
+            held += HeldBytes(b);
+        }
+    };
     for (std::size_t p = 0; p < un; ++p) {
         order[p] = static_cast<int>(p);
         place[p] = static_cast<int>(p);
-        const std::vector<SparseEntry>& row = S.rows[p];
-        entries += static_cast<long long>(row.size());
-        if (S.head[p] < row.size()) {
-            bucket[static_cast<std::size_t>(row[S.head[p]].col)].push_back(static_cast<int>(p));
-        }
+        enter(p);
     }
-    if (entries > max_entries) {
+    peak_bytes = std::max(peak_bytes, held);
+    if (held > max_bytes) {
         return -2;
     }
+    // Each reduced row is built in this spare block and then copied into the
+    // block of the row it replaces. (Had the two blocks changed hands, a
+    // large block built for a long row would pass to the next short one and
+    // stay there, and every long row would take a new one: long thin loops
+    // would hold tens of times their entries.)
     std::vector<SparseEntry> reduced;
     for (int s = 0; s < n; ++s) {
         std::vector<int>& rows = bucket[static_cast<std::size_t>(s)];
@@ -166,24 +235,57 @@ int GaussSparse(SparseSystem& S, long long max_entries) {
             const double v = row[S.head[up]].value;
             if (std::fabs(v) > LAYOUT_PIVOT_MIN) {
                 const double q = v / pv;
+                const std::size_t size = ReducedSize(row, S.head[up] + 1, pivot, ph + 1, q, s, n);
+                if (size > reduced.capacity()) {
+                    // While the spare block grows, its old and new blocks
+                    // are both held.
+                    const long long grown = LayoutBlockBytes(size * sizeof(SparseEntry));
+                    peak_bytes = std::max(peak_bytes, held + grown);
+                    if (held + grown > max_bytes) {
+                        return -2;
+                    }
+                    held -= HeldBytes(reduced);
+                    reduced.reserve(size);
+                    held += HeldBytes(reduced);
+                }
                 ReduceRow(reduced, row, S.head[up] + 1, pivot, ph + 1, q, s, n);
-                entries +=
-                    static_cast<long long>(reduced.size()) - static_cast<long long>(row.size());
-                row.swap(reduced);
+                if (reduced.size() > row.capacity()) {
+                    // A row that outgrows its block moves to one a quarter
+                    // larger than it needs. Rows grow a few entries at a
+                    // time: blocks of the exact size would each be given up
+                    // at the row's next step, and the heap would fill with
+                    // freed blocks that no row fits any more (half as much
+                    // again as the rows hold, for a ring of 12000 points at
+                    // -d 2).
+                    const std::size_t capacity = reduced.size() + reduced.size() / 4;
+                    const long long grown = LayoutBlockBytes(capacity * sizeof(SparseEntry));
+                    peak_bytes = std::max(peak_bytes, held + grown);
+                    if (held + grown > max_bytes) {
+                        return -2;
+                    }
+                    std::vector<SparseEntry> larger;
+                    larger.reserve(capacity);
+                    larger.assign(reduced.begin(), reduced.end());
+                    held -= HeldBytes(row);
+                    row.swap(larger);
+                    held += HeldBytes(row);
+                } else {
+                    row.assign(reduced.begin(), reduced.end());
+                }
                 S.head[up] = 0;
                 for (std::vector<double>& rhs : S.rhs) {
                     rhs[up] = rhs[up] - rhs[upr] * q;
                 }
-                if (entries > max_entries) {
-                    return -2;
-                }
             } else {
                 ++S.head[up];  // small entries stay, unreduced and unread
             }
-            if (S.head[up] < row.size()) {
-                bucket[static_cast<std::size_t>(row[S.head[up]].col)].push_back(p);
+            enter(up);
+            peak_bytes = std::max(peak_bytes, held);
+            if (held > max_bytes) {
+                return -2;
             }
         }
+        held -= HeldBytes(rows);
         std::vector<int>().swap(rows);
     }
     S.order = order;

@@ -85,10 +85,19 @@ BridgeRadii RadiiFor(std::size_t vertices) {
 }
 
 // Escaping keeps characters such as $, [, ; or a blank as themselves in
-// VMD's selection instead of being interpreted by Tcl.
+// VMD's selection instead of being interpreted by Tcl. A control character
+// or a byte above 0x7F (the chain letter is the last byte of the input's
+// name, which may be a Latin-1 letter or a piece of a UTF-8 one) is written
+// \xNN: a backslash before a newline would join two lines, and a byte that
+// is not UTF-8 would be refused by a strict reader of the script. Tcl reads
+// \xNN as the character U+00NN, as it reads such a byte of a file.
 std::string TclChain(char chain) {
     const unsigned char c = static_cast<unsigned char>(chain);
-    const bool plain = c < 128 && std::isalnum(c) != 0;
+    if (c < 0x20 || c >= 0x7f) {
+        constexpr char kHex[] = "0123456789abcdef";
+        return std::string("\\x") + kHex[c >> 4] + kHex[c & 0x0f];
+    }
+    const bool plain = std::isalnum(c) != 0;
     return plain ? std::string(1, chain) : std::string("\\") + chain;
 }
 

@@ -25,8 +25,9 @@ struct BridgeRadii {
 // 99, {0.8, 0.4} above 74, {0.6, 0.3} above 39, {0.46, 0.23} otherwise.
 BridgeRadii RadiiFor(std::size_t vertices);
 
-// The chain letter as a Tcl word: an ASCII letter or digit as itself, any
-// other character escaped with a backslash.
+// The chain letter as a Tcl word: an ASCII letter or digit as itself, a
+// control character or a byte above 0x7E as \xNN (lower-case hex digits),
+// any other character escaped with a backslash.
 std::string TclChain(char chain);
 
 // How a script names the colours of the pierced triangles.

@@ -198,7 +198,7 @@ std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
 // 2700 residues and experimental chains are longer still. A compact loop of
 // 20000 residues is analysed in well under a minute and a few hundred MB at
 // the default options (bench/bounds.sh); the planar layout of the picture
-// files has a bound of its own (MAX_LAYOUT_VERTICES). The bound stops absurd
+// files has a bound of its own (MAX_LAYOUT_BYTES). The bound stops absurd
 // input: a far-off coordinate or a tiny -cl maximum would densify the polygon
 // into millions of points, and such a polygon fails its frame at once.
 constexpr int MAX_POLYGON_POINTS = 20000;
@@ -347,18 +347,23 @@ OutputNames MakeOutputNames(const std::string& protein, const std::string& suffi
 // structure into the named files, each opened (created or truncated), filled
 // by its writer and closed before the next:
 //   every level  fnameBariPySvg (drawing script of the planar layout; only
-//                when vpR2 holds at least as many points as VP, otherwise
-//                "ERROR(23) in baricentre.\n" on standard output and the file
-//                is left untouched), fnameJSMOL (JSmol script); levels 1 and
-//                below stop here
+//                when vpR2 holds a point for every vertex that it draws,
+//                otherwise "ERROR(23) in baricentre.\n" on standard output
+//                and the file is not made, see below), fnameJSMOL (JSmol
+//                script); levels 1 and below stop here
 //   level 2 on   fnameMathSurf (Mathematica 3-D scene), then at level 3 and
 //                above fnameGLN1_Math, fnameGLNt_Math (linking-number
 //                notebooks), fnameGLN1_list, fnameGLNt_list (linking-number
 //                lists) and fnameGLNmatrix1 with fnameGLNmatrix2 (fragment-
 //                matrix scripts of tail 1 and tail 2, open together and
 //                filled by one writer; a tail of one residue leaves its file
-//                empty), then fnameMathBari (Mathematica planar scene),
-//                fnameTCL (VMD script), fnamePDB (alpha-carbon ATOM records)
+//                empty), then fnameMathBari (Mathematica planar scene; like
+//                the drawing script, only with the layout), fnameTCL (VMD
+//                script), fnamePDB (alpha-carbon ATOM records)
+// A planar picture file that is not made for want of a layout is named on
+// standard error in place of the file (PrintNotMade) and counts as a lost
+// file; a regular file of its name, left by an earlier run, is removed, so
+// that nothing that looks like this run's picture stays behind.
 //
 // Inputs:
 //   allchain   the chain (the smoothed copy in the smoothed run)
@@ -410,6 +415,11 @@ std::vector<std::string> OutputFilesOfLevel(const OutputNames& names, int files)
 // <reason>\n", the reason being the system's text for the error number err
 // (that of EIO when err is 0).
 void PrintCannotWrite(const std::string& name, int err);
+
+// PrintNotMade: names an output file asked for that the run cannot make, on
+// standard error, in the form of PrintCannotWrite: "ERROR: cannot write file
+// <name>: <reason>\n".
+void PrintNotMade(const std::string& name, const std::string& reason);
 
 // CloseOutput: closes the output file f, called name, and checks it: a full
 // disk shows only when the last buffer is written by the close. Returns 0, or

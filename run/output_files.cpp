@@ -1,12 +1,14 @@
 // The picture and analysis files of one analysed structure: which files each
 // level of -f writes, in which order, and the PDB file of the chain.
 #include "GLN.h"
+#include "baricentre.h"
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "pictures.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -67,6 +69,28 @@ int WriteMatrixFiles(const std::string& name1, const std::string& name2, Write w
         ++lost;
     }
     return lost;
+}
+
+// A planar picture file that cannot be made because the surface has no
+// layout: named on standard error, and a regular file of that name (an
+// earlier run's picture, which would pass for this run's) is removed; other
+// things of that name (a directory, a link) are left alone. Returns 1, the
+// one file lost.
+int PlanarPictureNotMade(const std::string& name) {
+    const std::string reason = "the surface has no planar layout";
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(name, ec);
+    if (ec || !std::filesystem::is_regular_file(st)) {
+        PrintNotMade(name, reason);
+        return 1;
+    }
+    if (!std::filesystem::remove(name, ec) && ec) {
+        PrintNotMade(name,
+                     reason + ", and the file of that name from before stays: " + ec.message());
+        return 1;
+    }
+    PrintNotMade(name, reason);
+    return 1;
 }
 
 // A coordinate of a PDB line: the default text of the number cut to its
@@ -138,6 +162,10 @@ void PrintCannotWrite(const std::string& name, int err) {
               << std::endl;
 }
 
+void PrintNotMade(const std::string& name, const std::string& reason) {
+    std::cerr << "ERROR: cannot write file " << name << ": " << reason << std::endl;
+}
+
 int CloseOutput(std::ofstream& f, const std::string& name) {
     // A write that failed while the writer ran leaves its data in the buffer;
     // the close tries it once more and so sets errno afresh.
@@ -180,14 +208,18 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     // Files that cannot be created or written to the end, each named on
     // standard error; the other files are still written.
     int lost = 0;
-    // The drawing script needs a complete planar layout; a failed layout is
-    // empty, and then the file is not touched at all.
-    if (vpR2.size() >= VP.size()) {
+    // The two planar pictures need a complete layout; a failed layout is
+    // empty, and then neither is made.
+    const bool layout = vpR2.size() >= VP.size() &&
+                        (N <= 0 || vpR2.size() >= static_cast<std::size_t>(N)) &&
+                        LayoutCoversSurface(vpR2, VT, endbridge, vi1R, vsi);
+    if (layout) {
         lost += WriteFile(names.fnameBariPySvg, [&](std::ostream& f) {
             PrintBari_ToPySvg(vpR2, VT, f, N, endbridge, n1, n2, vi1R, protein, msg);
         });
     } else {
         msg << "ERROR(23) in baricentre.\n";
+        lost += PlanarPictureNotMade(names.fnameBariPySvg);
     }
     lost += WriteFile(names.fnameJSMOL,
                       [&](std::ostream& f) { PrintTrianglesJSMOL(VP, VT, N, endbridge, vi1, f); });
@@ -225,11 +257,14 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
         lost += WriteMatrixFiles(names.fnameGLNmatrix1, names.fnameGLNmatrix2, matrices);
     }
 
-    // The planar scene is written whatever became of the drawing script; it
-    // sees the layout as the drawing script left it.
-    lost += WriteFile(names.fnameMathBari, [&](std::ostream& f) {
-        PrintTriangles_R2_ToFile(vpR2, VT, f, N, endbridge, n1, n2, vi1R, vsi);
-    });
+    // The planar scene sees the layout as the drawing script left it.
+    if (layout) {
+        lost += WriteFile(names.fnameMathBari, [&](std::ostream& f) {
+            PrintTriangles_R2_ToFile(vpR2, VT, f, N, endbridge, n1, n2, vi1R, vsi);
+        });
+    } else {
+        lost += PlanarPictureNotMade(names.fnameMathBari);
+    }
 
     const int id0 = allchain.empty() ? 0 : allchain.front().id;
     const int id1 = allchain.empty() ? -1 : allchain.back().id;

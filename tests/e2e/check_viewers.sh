@@ -67,14 +67,24 @@ pdb_of() {
     echo "$files/${base%.*}.pdb"
 }
 
+# Jmol and tclsh open a script by its name, and neither can open one whose
+# bytes are not UTF-8 (a stem with a Latin-1 letter), nor Jmol one with a
+# double quote: each opens a copy under a plain name, numbered by the count
+# of files checked.
+plain_copy() {  # plain_copy FILE EXTENSION: the path of a fresh copy of FILE
+    cp "$1" "$views/viewer_$checked.$2"
+    echo "$views/viewer_$checked.$2"
+}
+
 while IFS= read -r jms; do
     [ -n "$jms" ] || continue
     missing "$jms" && continue
     checked=$((checked + 1))
     pdb=$(pdb_of "$jms")
-    [ -f "$pdb" ] || pdb=""
-    png="$views/$(basename "$jms" .jms).png"
-    if ! "$root/scripts/jmol_render.sh" "$jms" "$png" "$pdb" 300; then
+    [ -f "$pdb" ] && pdb=$(plain_copy "$pdb" pdb) || pdb=""
+    script=$(plain_copy "$jms" jms)
+    png="${script%.jms}.png"
+    if ! "$root/scripts/jmol_render.sh" "$script" "$png" "$pdb" 300; then
         echo "FAILED in Jmol: $jms ${pdb:+with $pdb}"
         fail=1
     fi
@@ -87,7 +97,8 @@ while IFS= read -r tcl; do
     pdb=$(pdb_of "$tcl")
     chain=""
     [ -f "$pdb" ] && chain=$(head -1 "$pdb" | cut -c22)
-    out=$(timeout 120 /usr/bin/tclsh "$root/tests/support/vmd_stubs.tcl" "$tcl" "$chain" 2>&1)
+    out=$(timeout 120 /usr/bin/tclsh "$root/tests/support/vmd_stubs.tcl" "$(plain_copy "$tcl" tcl)" \
+          "$chain" 2>&1)
     status=$?
     triangles=$(echo "$out" | sed -n 's/^OK .*triangles=\([0-9]*\).*/\1/p')
     if [ "$status" -ne 0 ] || [ -z "$triangles" ] || [ "$triangles" -lt 1 ]; then

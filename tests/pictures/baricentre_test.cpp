@@ -274,24 +274,55 @@ TEST(GaussSparse, SolvesAsTheDenseElimination) {
     }
 }
 
-TEST(GaussSparse, StopsAboveTheEntryBound) {
+TEST(LayoutBlockBytes, SizeWithHeaderRoundedToSixteenAtLeast32) {
+    const std::pair<std::size_t, long long> cases[] = {
+        {0, 0}, {1, 32}, {24, 32}, {25, 48}, {40, 48}, {41, 64}, {100, 112}, {4096, 4112}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LayoutBlockBytes(c.first), c.second) << c.first;
+    }
+}
+
+TEST(GaussSparse, StopsBeforeTheByteBound) {
     const PlanarCase real = RealSurface("2ptc_I.txt", 5, 55);
     const int m = static_cast<int>(real.layout.size());
     const TriangleIndex idx = BuildTriangleIndex(real.vt, static_cast<std::size_t>(m));
     const SparseSystem S = CreateSparseK(real.vt, idx, {UnevenValues(real.N)}, real.N, m);
-    long long stored = 0;
-    for (const std::vector<SparseEntry>& row : S.rows) {
-        stored += static_cast<long long>(row.size());
-    }
-    SparseSystem below = S;
-    EXPECT_EQ(GaussSparse(below, stored - 1), -2);  // refused before any step
-    SparseSystem filled = S;
-    EXPECT_EQ(GaussSparse(filled, stored), -2);  // the fill passes the bound
+    // Every copy below has the same blocks (a copied row's block fits its
+    // entries), those of this one.
+    const SparseSystem copy = S;
+    const long long stored = LayoutStoreBytes(copy);
+
     SparseSystem ample = S;
-    EXPECT_EQ(GaussSparse(ample, 100 * stored), 0);
+    long long peak = 0;
+    ASSERT_EQ(GaussSparse(ample, 1LL << 40, peak), 0);
+    // The elimination fills: the peak is above the store, and at least the
+    // final rows' entries.
+    long long entries = 0;
+    for (const std::vector<SparseEntry>& row : ample.rows) {
+        entries += static_cast<long long>(row.size());
+    }
+    EXPECT_GT(peak, stored);
+    EXPECT_GE(peak, entries * static_cast<long long>(sizeof(SparseEntry)));
+
     std::ostringstream msg;
+    const std::vector<double> solution = ReadSparseSolutions(ample, 0, msg);
+    EXPECT_EQ(solution.size(), static_cast<std::size_t>(m - real.N));
+
+    // Exactly the peak is enough, and gives the same solution; a byte less
+    // stops the elimination when its last growth would pass the bound.
+    SparseSystem exact = S;
+    long long again = 0;
+    EXPECT_EQ(GaussSparse(exact, peak, again), 0);
+    EXPECT_EQ(again, peak);
+    EXPECT_EQ(ReadSparseSolutions(exact, 0, msg), solution);
+    SparseSystem filled = S;
+    EXPECT_EQ(GaussSparse(filled, peak - 1), -2);
+    EXPECT_TRUE(ReadSparseSolutions(filled, 0, msg).empty());
+    // Below the store itself: refused before any step.
+    SparseSystem below = S;
+    EXPECT_EQ(GaussSparse(below, stored - 1, again), -2);
+    EXPECT_EQ(again, stored);
     EXPECT_TRUE(ReadSparseSolutions(below, 0, msg).empty());
-    EXPECT_EQ(ReadSparseSolutions(ample, 0, msg).size(), static_cast<std::size_t>(m - real.N));
     EXPECT_EQ(msg.str(), "");
 }
 
@@ -331,6 +362,16 @@ TEST(PrepareBaricentre, FailuresGiveAnEmptyLayout) {
     std::ostringstream msg2;
     EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {4, 5, 6}}, 4, 7, msg2).empty());
     EXPECT_EQ(msg2.str(), "Problem z Gaussem.\n");
+
+    // A system that would take more memory than allowed.
+    const std::vector<Triangle> fan = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
+    std::ostringstream msg3;
+    EXPECT_TRUE(PrepareBaricentre(fan, 4, 5, msg3, 100).empty());
+    EXPECT_EQ(msg3.str(), "The planar layout is not made: its linear system would take more than "
+                          "MAX_LAYOUT_BYTES = 100 bytes.\n");
+    std::ostringstream msg4;
+    EXPECT_EQ(PrepareBaricentre(fan, 4, 5, msg4, MAX_LAYOUT_BYTES).size(), 5u);
+    EXPECT_EQ(msg4.str(), "");
 }
 
 TEST(EvenBarricentre, PullsTowardsTheCentroidAlongTanh) {

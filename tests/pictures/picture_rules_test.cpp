@@ -80,6 +80,14 @@ const PythonTextCase kPythonTextCases[] = {
     {"newline and tab", "a\nb\tc", "a\\x0ab\\x09c"},
     {"NUL, unit separator and DEL", std::string("a\0b\x1f\x7f", 5), "a\\x00b\\x1f\\x7f"},
     {"UTF-8 letters unchanged", "\xc5\xbc\xc3\xb3\xc5\x82w", "\xc5\xbc\xc3\xb3\xc5\x82w"},
+    {"longest UTF-8 forms unchanged", "\xef\xbf\xbd\xf4\x8f\xbf\xbf",
+     "\xef\xbf\xbd\xf4\x8f\xbf\xbf"},
+    {"Latin-1 letter", "caf\xe9_1_2", "caf\\udce9_1_2"},
+    {"stray continuation, overlong and cut sequences", "\x80\xc0\xaf\xe2\x82",
+     "\\udc80\\udcc0\\udcaf\\udce2\\udc82"},
+    {"surrogate and above U+10FFFF", "\xed\xa0\x80\xf4\x90\x80\x80",
+     "\\udced\\udca0\\udc80\\udcf4\\udc90\\udc80\\udc80"},
+    {"valid sequence after a bad lead byte", "\xff\xc3\xa9", "\\udcff\xc3\xa9"},
 };
 
 TEST(PythonStringText, EscapesWhatEndsOrBreaksALiteral) {

@@ -289,16 +289,19 @@ TEST(PrintTrianglesTCL_Rainbow, DegenerateAndWideSpans) {
 }
 
 // The chain letter reaches VMD's selection as itself: Tcl would substitute
-// or split at $, [, blanks, quotes and the like, so those are escaped.
+// or split at $, [, blanks, quotes and the like, so those are escaped; a
+// control byte or one above 0x7E (a Latin-1 letter, a piece of a UTF-8 one)
+// is written as its hex code, and the script stays plain ASCII.
 TEST(PrintTrianglesTCL_Rainbow, ChainLetterIsOneTclWord) {
     Square s;
     struct Case {
         char chain;
         const char* written;
     };
-    const Case cases[] = {{'A', "A"},   {'z', "z"},     {'7', "7"},    {'$', "\\$"},
-                          {'[', "\\["}, {' ', "\\ "},   {'"', "\\\""}, {';', "\\;"},
-                          {'{', "\\{"}, {'\\', "\\\\"}, {'_', "\\_"}};
+    const Case cases[] = {{'A', "A"},        {'z', "z"},      {'7', "7"},        {'$', "\\$"},
+                          {'[', "\\["},      {' ', "\\ "},    {'"', "\\\""},     {';', "\\;"},
+                          {'{', "\\{"},      {'\\', "\\\\"},  {'_', "\\_"},      {'\xe9', "\\xe9"},
+                          {'\x82', "\\x82"}, {'\n', "\\x0a"}, {'\x01', "\\x01"}, {'\x7f', "\\x7f"}};
     for (const Case& c : cases) {
         const std::string chain(1, c.chain);
         SCOPED_TRACE(chain);

@@ -179,26 +179,53 @@ TEST_F(WriteToFilesTest, WritersGetTheirOwnVertexCopies) {
     EXPECT_EQ(tcl.find("mol modselect 8 "), std::string::npos);
 }
 
-// A failed planar layout leaves no drawing script (an old one keeps its
-// content) and the message; every other file of the level is written.
-TEST_F(WriteToFilesTest, FailedLayoutSkipsOnlyTheDrawingScript) {
+// Without a planar layout neither planar picture is made: each is named on
+// standard error, an earlier run's file of its name is removed (a directory
+// of its name stays), the other files of the level are written, and the
+// result tells of the loss.
+TEST_F(WriteToFilesTest, FailedLayoutMakesNoPlanarPicture) {
+    const std::set<std::string> kLevel2WithoutPlanar{"surface_p.jms", "surface_p.m",
+                                                     "surface_p.tcl", "p.pdb"};
     Structure s;
     s.vpR2.clear();
     const std::string dir = FreshDirectory();
     std::ofstream(dir + "F_PYsvgBari_p.py") << "earlier run\n";
+    std::ofstream(dir + "barycentric_p.m") << "earlier run\n";
     std::ostringstream msg;
-    EXPECT_EQ(WriteNamed(s, 2, dir, msg), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WriteNamed(s, 2, dir, msg), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ERROR: cannot write file " + dir +
+                  "F_PYsvgBari_p.py: the surface has no planar layout\n"
+                  "ERROR: cannot write file " +
+                  dir + "barycentric_p.m: the surface has no planar layout\n");
     EXPECT_EQ(msg.str(), "ERROR(23) in baricentre.\n");
-    EXPECT_EQ(FilesIn(dir), kLevel2);
-    EXPECT_EQ(ReadFile(dir + "F_PYsvgBari_p.py"), "earlier run\n");
+    EXPECT_EQ(FilesIn(dir), kLevel2WithoutPlanar);
 
-    // A layout shorter than the vertex list counts as failed too.
+    // A layout shorter than the vertex list counts as failed too; at level 1
+    // only the drawing script is asked for. A directory of its name stays.
     s.vpR2 = {{1, 0}, {0, 1}, {-1, 0}};
     const std::string dir2 = FreshDirectory();
+    fs::create_directory(dir2 + "F_PYsvgBari_p.py");
     std::ostringstream msg2;
-    WriteNamed(s, 1, dir2, msg2);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WriteNamed(s, 1, dir2, msg2), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ERROR: cannot write file " + dir2 +
+                  "F_PYsvgBari_p.py: the surface has no planar layout\n");
     EXPECT_EQ(msg2.str(), "ERROR(23) in baricentre.\n");
-    EXPECT_EQ(FilesIn(dir2), std::set<std::string>{"surface_p.jms"});
+    EXPECT_EQ(FilesIn(dir2), (std::set<std::string>{"F_PYsvgBari_p.py", "surface_p.jms"}));
+    EXPECT_TRUE(fs::is_directory(dir2 + "F_PYsvgBari_p.py"));
+
+    // A layout whose points do not reach a kept crossing's triangle.
+    Structure t;
+    t.vi1R[0].T = 7;
+    const std::string dir3 = FreshDirectory();
+    std::ostringstream msg3;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WriteNamed(t, 1, dir3, msg3), -1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(FilesIn(dir3), std::set<std::string>{"surface_p.jms"});
 }
 
 // Files that cannot be created, or not written to the end (a full disk shows
