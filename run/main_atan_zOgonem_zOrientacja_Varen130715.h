@@ -56,6 +56,7 @@ struct InputText {
     std::size_t pos = 0;         // next byte of buf
     std::size_t len = 0;         // bytes of buf that hold input
     bool drained = false;        // in has no more bytes
+    bool read_error = false;     // a read failed: the input ended there unread
     long line = 1;               // line of buf[pos]
     bool word_on_line = false;   // a word of the current line has been read
     std::size_t line_begin = 0;  // where the current line begins in buf ...
@@ -82,7 +83,8 @@ struct InputText {
 // Inputs:
 //   filename  file to open for reading (a regular file, a pipe, a FIFO)
 // Outputs:
-//   unable    true when the file cannot be opened (nothing printed), else false
+//   unable    true when the file cannot be opened or read to its end (a
+//             directory, a device error; nothing printed), else false
 //   refused   true when the file is refused with one of the messages below
 //             (the chain is then empty)
 // Returns:
@@ -136,7 +138,10 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable);
 //   -1 neither, or the first word (or, for the xyz test, the second) ends
 //      the input
 //   -2 the input is not text: the ERROR(18) message is printed
-// The input is left at the first record of the first frame.
+// The input is left at the first record of the first frame. A read that
+// fails ends the input; the reader sets read_error, prints nothing for it,
+// and the frame readers then fail their frame (failed set, -1) without a
+// message: the caller says that the file could not be read.
 int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time, MessageSink& msg);
 int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time);
 

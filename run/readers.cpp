@@ -82,6 +82,11 @@ bool Refill(InputText& t) {
     t.in->read(t.buf.data(), static_cast<std::streamsize>(kBlock));
     t.len = static_cast<std::size_t>(std::max<std::streamsize>(t.in->gcount(), 0));
     t.pos = 0;
+    if (t.in->bad()) {
+        // A read that failed (a directory, a device error): the input ends
+        // here, and the caller says that the file could not be read.
+        t.read_error = true;
+    }
     if (t.len == 0) {
         t.drained = true;
         return false;
@@ -425,6 +430,9 @@ void PrintNotText(const InputText& t, MessageSink& msg) {
 // the record, and when a later line starts a record; lines that are not
 // records after the last record (TER, END) are harmless.
 bool RecordRefused(InputText& t, Field f, Layout layout, long line, MessageSink& msg) {
+    if (t.read_error) {
+        return true;  // the caller says that the file could not be read
+    }
     if (f == Field::NotText) {
         PrintNotText(t, msg);
         return true;
@@ -475,7 +483,7 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
         } else {
             f = ReadInt(t, next.id);
         }
-        if (f == Field::Missing) {
+        if (f == Field::Missing || t.read_error) {
             break;  // the end of the file after a whole record
         }
         const long line = t.item_line;
@@ -496,6 +504,9 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
         // record needs no line end.
         if (f == Field::Read) {
             f = ReadWord(t, next.ac);
+        }
+        if (t.read_error) {
+            break;
         }
         if (f != Field::Read) {
             if (RecordRefused(t, f, Layout::Chain, line, msg)) {
@@ -524,6 +535,11 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
             break;
         }
         chain.push_back(next);
+    }
+    if (t.read_error) {
+        // Part of the file could not be read: as a file that cannot be opened.
+        unable = true;
+        chain.clear();
     }
     return chain;
 }
@@ -604,8 +620,8 @@ std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAt
             end = true;
             if (f == Field::NotText) {
                 PrintNotText(t, msg);
-                failed = true;
             }
+            failed = f == Field::NotText || t.read_error;
             return std::string();
         }
         if (word == "t") {
@@ -671,7 +687,7 @@ int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& cha
         if (f != Field::Read) {
             if (f == Field::NotText) {
                 PrintNotText(t, msg);
-            } else {
+            } else if (!t.read_error) {
                 msg << "Wrong format of an input file. Stop.\n";
             }
             end = true;
@@ -685,7 +701,7 @@ int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& cha
     Field f = ReadInt(t, nr_of_atoms);
     if (f == Field::Missing) {
         end = true;
-        return 0;
+        return t.read_error ? -1 : 0;
     }
     if (f == Field::NotText) {
         PrintNotText(t, msg);
@@ -719,7 +735,7 @@ int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& cha
     if (f != Field::Read) {
         if (f == Field::NotText) {
             PrintNotText(t, msg);
-        } else {
+        } else if (!t.read_error) {
             msg << "Wrong format of an input file. Stop.\n";
         }
         end = true;

@@ -108,6 +108,10 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
     std::string timeS;
     double time = 0.0;
     const int type = T_ChainReadFirst(text, timeS, time, msg);
+    if (text.read_error) {
+        PrintCannotOpen(file, msg);  // a directory, say
+        return -1;
+    }
     if (type == -1) {
         msg << "ERROR(4): Empty file " << file << " or it has wrong format. The end.\n";
         return -1;
@@ -161,6 +165,9 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
         if (failed) {
             // The file does not read from this frame on: its line says so,
             // whether or not the step would analyse it, and the run ends.
+            if (text.read_error) {
+                PrintCannotOpen(file, msg);
+            }
             WriteTimePrefix(table, type, timeS, time);
             table << "ERROR" << std::endl;
             msg << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";

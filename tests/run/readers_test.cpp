@@ -191,6 +191,25 @@ TEST(ChainRead, MissingFileSetsUnableQuietly) {
     EXPECT_TRUE(chain.empty());
 }
 
+TEST(ChainRead, DirectoryIsUnreadableQuietly) {
+    // Opening a directory works, reading it fails: the file cannot be read,
+    // which the caller reports as a file it cannot open.
+    ScratchDir dir;
+    bool unable = false;
+    bool refused = true;
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) { ChainRead(dir.path(), unable, refused, m); }), "");
+    EXPECT_TRUE(unable);
+    EXPECT_FALSE(refused);
+
+    std::ifstream in(dir.path());
+    InputText text;
+    text.in = &in;
+    std::string timeS;
+    double time = 0;
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) { T_ChainReadFirst(text, timeS, time, m); }), "");
+    EXPECT_TRUE(text.read_error);
+}
+
 // ---- format recognition ----
 
 struct FirstCase {
