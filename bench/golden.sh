@@ -132,8 +132,8 @@ done
 
 # One comparison: both binaries in their own empty working directories
 # (e2e cases get a copy of the e2e inputs as in/ and of the real traces that
-# their real/NAME arguments name in real/, and run their setup script, if
-# any), then a recursive diff of the two run directories: stdout, stderr,
+# their real/NAME arguments or pipe file name in real/, and run their setup
+# script, if any), then a recursive diff of the two run directories: stdout, stderr,
 # status and work/ (links compared as links: a setup links to /dev/full).
 run_pair() {
     local line=$1
@@ -148,10 +148,16 @@ run_pair() {
     local side
     for side in ref cand; do
         mkdir -p "$dir/$side/work"
+        # An e2e case with a pipe file gets that input on standard input
+        # through a pipe; every other run reads an empty standard input.
+        local pipe=/dev/null
+        if [ "$kind" != real ] && [ -f "$E2E_CASES/${kind#e2e:}/pipe" ]; then
+            IFS= read -r pipe < "$E2E_CASES/${kind#e2e:}/pipe" || true
+        fi
         if [ "$kind" != real ]; then
             cp -r "$E2E_INPUTS" "$dir/$side/work/in"
             local a
-            for a in "${args[@]}"; do
+            for a in "${args[@]}" "$pipe"; do
                 if [[ "$a" == real/* ]]; then
                     mkdir -p "$dir/$side/work/real"
                     cp "$REAL_DATA/${a#real/}" "$dir/$side/work/real/"
@@ -165,10 +171,13 @@ run_pair() {
         local status=0
         # Called by the bare name through PATH, so that both usage texts
         # show "loopsurf".
-        (cd "$dir/$side/work" && PATH="$SCRATCH/bin-$side:$PATH" timeout 3600 loopsurf "${args[@]}") \
+        (cd "$dir/$side/work" && cat "$pipe" |
+            PATH="$SCRATCH/bin-$side:$PATH" timeout 3600 loopsurf "${args[@]}") \
             > "$dir/$side/stdout" 2> "$dir/$side/stderr" || status=$?
         echo "$status" > "$dir/$side/status"
     done
+    # A FIFO that a setup made is an input, which diff cannot compare.
+    find "$dir" -type p -delete
     if diff -r -q --no-dereference "$dir/ref" "$dir/cand" > "$dir/diff.txt" 2>&1; then
         echo "SAME $name"
         [ "$KEEP" -eq 1 ] || rm -rf "$dir"

@@ -13,7 +13,7 @@
 #   --cand          candidate (default WORKTREE: the working tree as it is)
 #   --no-callgrind  leave out the instruction counts (callgrind runs the
 #                   reference's largest loop for a minute or more)
-#   --quick         only the largest loops and one trajectory
+#   --quick         only the largest loops, one trajectory and the long one
 #   -o "OPTIONS"    options added to every structure run (for example
 #                   "-f 3" to include the picture and linking-number files)
 #
@@ -23,7 +23,8 @@
 #     reject run with -cd 0 when their note says that this passes, others are
 #     left out), then the median over all structures and the largest loops
 #     alone;
-#   - frames per second of every real trajectory with -traj 1 and -traj 2;
+#   - frames per second of every real trajectory with -traj 1 and -traj 2,
+#     and of a 1020-frame t trajectory made from 2SDF's (reading throughput);
 #   - callgrind instruction counts of 1ncb_N 92-417, the largest loop (with
 #     the -o options);
 #   - the machine's core count and load.
@@ -176,6 +177,17 @@ while IFS=$'\t' read -r file begin end kind _rest; do
             "$(awk -v f="$frames" -v t="$cc" 'BEGIN {print f / t * 1000}')" "$(ratio "$rc" "$cc")"
     done
 done < <(tail -n +2 "$data/cases.tsv")
+# Reading throughput: a long t trajectory, 2SDF's 30 frames 34 times over
+# (1020 frames, 1.6 MB), made here rather than kept in the repository.
+long_t=$work/2sdf_A_t_x34.txt
+for _ in $(seq 34); do cat "$data/2sdf_A_t.txt"; done > "$long_t"
+frames=$(grep -c '^t ' "$long_t")
+for traj in 1 2; do
+    read -r _rw rc _cw cc < <(measure "$long_t" 9 34 -traj "$traj")
+    printf '%-16s %5s %5s %6s %7d %12.1f %12.1f %7sx\n' "2sdf_A_t x34" 9 34 "$traj" "$frames" \
+        "$(awk -v f="$frames" -v t="$rc" 'BEGIN {print f / t * 1000}')" \
+        "$(awk -v f="$frames" -v t="$cc" 'BEGIN {print f / t * 1000}')" "$(ratio "$rc" "$cc")"
+done
 echo
 
 # ---- instruction counts ----

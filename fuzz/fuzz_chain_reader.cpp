@@ -18,7 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (unable) {
         Finding("ChainRead cannot open a file that exists", "");
     }
-    if (refused && (!chain.empty() || msg.str().find("ERROR(13)") == std::string::npos)) {
+    const bool said = msg.str().find("ERROR(13)") != std::string::npos ||
+                      msg.str().find("ERROR(17)") != std::string::npos ||
+                      msg.str().find("ERROR(18)") != std::string::npos ||
+                      msg.str().find("ERROR(20)") != std::string::npos;
+    if (refused && (!chain.empty() || !said)) {
         Finding("ChainRead refused a file without its message or kept records", msg.str());
     }
     // A chain of n records needs n * 5 words, each at least one byte and a separator.

@@ -4,14 +4,20 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    InputText text;
+    text.in = &in;
     std::ostringstream msg;
     std::string timeS;
     double time = 0.0;
-    const int type = T_ChainReadFirst(in, timeS, time);
-    if (type != 0 && type != 1 && type != -1) {
-        Finding("T_ChainReadFirst returned a value outside 0, 1, -1", std::to_string(type));
+    const int type = T_ChainReadFirst(text, timeS, time, msg);
+    if (type < -2 || type > 1) {
+        Finding("T_ChainReadFirst returned a value outside 0, 1, -1, -2", std::to_string(type));
     }
-    if (type == -1) {
+    if ((type == -2) != (msg.str().find("ERROR(18)") != std::string::npos)) {
+        Finding("T_ChainReadFirst refused input as not text without its message, or the reverse",
+                msg.str());
+    }
+    if (type < 0) {
         return 0;
     }
     int nr_of_atoms = type == 1 ? DoubleToInt(time) : 0;
@@ -28,13 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (type == 0) {
             const std::size_t before = msg.str().size();
             bool failed = false;
-            T_ChainRead0(in, end, chain, failed, msg);
-            if (failed && (!end || msg.str().find("ERROR(13)", before) == std::string::npos)) {
+            T_ChainRead0(text, end, chain, failed, msg);
+            const std::string said = msg.str().substr(before);
+            if (failed && (!end || (said.find("ERROR(13)") == std::string::npos &&
+                                    said.find("ERROR(17)") == std::string::npos &&
+                                    said.find("ERROR(18)") == std::string::npos))) {
                 Finding("T_ChainRead0 failed without ending or without its message", msg.str());
             }
         } else {
             const std::size_t before = msg.str().size();
-            const int r = T_ChainRead1(in, end, chain, nr_of_atoms, msg);
+            const int r = T_ChainRead1(text, end, chain, nr_of_atoms, msg);
             if (r != 0 && r != -1) {
                 Finding("T_ChainRead1 returned a value outside 0, -1", std::to_string(r));
             }

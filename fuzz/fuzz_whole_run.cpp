@@ -43,10 +43,12 @@ bool TooSlow(const std::string& content, const RunSettings& s) {
         return false;
     }
     std::istringstream in(content);
+    InputText text;
+    text.in = &in;
     std::string timeS;
     double time = 0.0;
-    const int type = T_ChainReadFirst(in, timeS, time);
-    if (type == -1) {
+    const int type = T_ChainReadFirst(text, timeS, time, quiet);
+    if (type < 0) {
         return false;
     }
     int nr_of_atoms = type == 1 ? DoubleToInt(time) : 0;
@@ -55,8 +57,8 @@ bool TooSlow(const std::string& content, const RunSettings& s) {
     while (!end) {
         if (type == 0) {
             bool failed = false;
-            T_ChainRead0(in, end, chain, failed, quiet);
-        } else if (T_ChainRead1(in, end, chain, nr_of_atoms, quiet) == -1) {
+            T_ChainRead0(text, end, chain, failed, quiet);
+        } else if (T_ChainRead1(text, end, chain, nr_of_atoms, quiet) == -1) {
             break;
         }
         if (SlowPolygon(chain, s)) {

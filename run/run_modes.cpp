@@ -66,6 +66,20 @@ void WriteTimePrefix(std::ostream& table, int type, const std::string& timeS, do
     }
 }
 
+// The message of an analysed frame without records: a t-format "t" line
+// followed by the next one (or by the end of the file, or by lines that are
+// no records), or an xyz frame whose atom count is 0 or less.
+void PrintEmptyFrame(int type, int count, MessageSink& msg) {
+    msg << "ERROR(19): Problem with data - this frame has no records";
+    if (type == 0) {
+        msg << " (nothing readable between its \"t\" line and the next \"t\" or the end of the "
+               "file)";
+    } else {
+        msg << " (its atom count is " << count << ")";
+    }
+    msg << ". The end.\n";
+}
+
 }  // namespace
 
 std::vector<std::string> RunOutputFiles(const RunSettings& s) {
@@ -144,12 +158,22 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
         PrintCannotOpen(file, msg);
         return -1;
     }
+    // Read forward only, so that a pipe or a FIFO reads as a file does.
+    InputText text;
+    text.in = &in;
     std::string timeS;
     double time = 0.0;
-    const int type = T_ChainReadFirst(in, timeS, time);
+    const int type = T_ChainReadFirst(text, timeS, time, msg);
+    if (text.read_error) {
+        PrintCannotOpen(file, msg);  // a directory, say
+        return -1;
+    }
     if (type == -1) {
         msg << "ERROR(4): Empty file " << file << " or it has wrong format. The end.\n";
         return -1;
+    }
+    if (type < 0) {
+        return -1;  // not text: the reader has said so
     }
     int nr_of_atoms = 0;
     if (type == 1) {
@@ -181,9 +205,10 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
     while (!stop) {
         std::string nextTime;
         bool failed = false;
+        const int frame_count = nr_of_atoms;  // xyz: the count of the frame read now
         if (type == 0) {
-            nextTime = T_ChainRead0(in, stop, allchain, failed, msg);
-        } else if (T_ChainRead1(in, stop, allchain, nr_of_atoms, msg) == -1) {
+            nextTime = T_ChainRead0(text, stop, allchain, failed, msg);
+        } else if (T_ChainRead1(text, stop, allchain, nr_of_atoms, msg) == -1) {
             failed = true;
         }
         if (first) {
@@ -196,6 +221,9 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
         if (failed) {
             // The file does not read from this frame on: its line says so,
             // whether or not the step would analyse it, and the run ends.
+            if (text.read_error) {
+                PrintCannotOpen(file, msg);
+            }
             WriteTimePrefix(table, type, timeS, time);
             table << "ERROR" << std::endl;
             msg << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
@@ -211,9 +239,11 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
         if (which_step == s.step) {
             WriteTimePrefix(table, type, timeS, time);
             int r = -1;
-            if (!allchain.empty() && SameResidueNumbers(allchain, reference_ids, msg) &&
-                ChainControl(allchain, s.control_dist, msg) >= 0 &&
-                BridgeResiduesInChain(allchain, s.begin, s.end, msg)) {
+            if (allchain.empty()) {
+                PrintEmptyFrame(type, frame_count, msg);
+            } else if (SameResidueNumbers(allchain, reference_ids, msg) &&
+                       ChainControl(allchain, s.control_dist, msg) >= 0 &&
+                       BridgeResiduesInChain(allchain, s.begin, s.end, msg)) {
                 r = ObrobJednaKlatke(allchain, s, table, cl, msg);
             }
             if (r < 0) {

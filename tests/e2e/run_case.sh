@@ -8,9 +8,13 @@
 # CASE_DIR holds: args (one argument per line), and optionally stdout, stderr
 # (default: empty), status (default: 0), files/ (the exact set of regular
 # files the run must leave in the working directory, besides the copied
-# inputs in in/ and real/) and setup (a bash script run in the working
-# directory before the tool, to put something in the way of an output file: a
-# directory of its name, or a link of its name to /dev/full).
+# inputs in in/ and real/), setup (a bash script run in the working
+# directory before the tool: to put something in the way of an output file, a
+# directory of its name or a link of its name to /dev/full; or to make an
+# input, a FIFO with a writer behind it or a file in in/ too large to keep)
+# and pipe (one line naming an input as an argument would, in/NAME or
+# real/NAME, whose bytes reach the tool's standard input through a pipe; the
+# case names /dev/stdin as its file). Without pipe, standard input is empty.
 # INPUT_DIR is copied to in/ inside the scratch directory; an argument
 # real/NAME copies NAME from tests/data/real into real/, so that cases can use
 # the real protein traces without a second copy in INPUT_DIR.
@@ -44,8 +48,13 @@ while IFS= read -r line || [ -n "$line" ]; do
     args+=("$line")
 done < "$case_dir/args"
 
+pipe=""
+if [ -f "$case_dir/pipe" ]; then
+    IFS= read -r pipe < "$case_dir/pipe" || true
+fi
+
 fail=0
-for a in "${args[@]}"; do
+for a in "${args[@]}" ${pipe:+"$pipe"}; do
     if [[ "$a" == real/* ]]; then
         if [ -f "$real_dir/${a#real/}" ]; then
             mkdir -p "$root/work/real"
@@ -66,8 +75,13 @@ inputs_before=$(inputs_state)
 # Invoked by its bare name, so that the usage text shows "loopsurf".
 mkdir -p "$root/bin"
 ln -s "$bin" "$root/bin/loopsurf"
-(cd "$root/work" &&
- PATH="$root/bin:$PATH" timeout "$limit" loopsurf "${args[@]}" > "$root/out/stdout" 2> "$root/out/stderr")
+if [ -n "$pipe" ]; then
+    (cd "$root/work" && cat "$pipe" |
+     PATH="$root/bin:$PATH" timeout "$limit" loopsurf "${args[@]}" > "$root/out/stdout" 2> "$root/out/stderr")
+else
+    (cd "$root/work" &&
+     PATH="$root/bin:$PATH" timeout "$limit" loopsurf "${args[@]}" < /dev/null > "$root/out/stdout" 2> "$root/out/stderr")
+fi
 status=$?
 
 compare() {  # compare EXPECTED ACTUAL LABEL

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -84,8 +85,40 @@ const ChainFileCase kChainFileCases[] = {
      {{1, "ALA", 0, 0, 0}, {2, "GLY", 3.8, 0, 0}}, ""},
     {"one record with a newline", "7 1 2 3 CYS\n", {{7, "CYS", 1, 2, 3}}, ""},
     {"one record without a newline", "7 1 2 3 CYS", {{7, "CYS", 1, 2, 3}}, ""},
-    {"record cut at the end of the file is dropped", "7 1 2 3 CYS\n8 1 2", {{7, "CYS", 1, 2, 3}},
-     ""},
+    {"a file cut inside its last record is refused", "7 1 2 3 CYS\n8 1 2", {},
+     "ERROR(17): Problem with data - the file ends inside the record of line 2, which lacks a "
+     "word (is the file cut short?): \"8 1 2\". The end.\n", true},
+    {"a last record without its name is refused", "7 1 2 3 CYS\r\n8 1 2 3\r\n\r\n", {},
+     "ERROR(17): Problem with data - the file ends inside the record of line 2, which lacks a "
+     "word (is the file cut short?): \"8 1 2 3\". The end.\n", true},
+    {"a file of one record cut short", "58 15.63", {},
+     "ERROR(17): Problem with data - the file ends inside the record of line 1, which lacks a "
+     "word (is the file cut short?): \"58 15.63\". The end.\n", true},
+    {"a cut record before a line that is no record ends the chain there",
+     "7 1 2 3 CYS\n8 1 2\nEND\n", {{7, "CYS", 1, 2, 3}}, ""},
+    {"records of four words (a t frame)", "1 0 0 0\n2 3.8 0 0\n3 7.6 0 0\n", {},
+     "ERROR(20): Problem with data - line 1 holds four words, not the five of a record (residue "
+     "number, x, y, z, residue name): \"1 0 0 0\". The end.\n", true},
+    {"a record without its name before others", "1 0 0 0 A\n2 3.8 0 0\n3 7.6 0 0 C\n", {},
+     "ERROR(20): Problem with data - line 2 holds four words, not the five of a record (residue "
+     "number, x, y, z, residue name): \"2 3.8 0 0\". The end.\n", true},
+    {"numbers as names on the records' own lines are kept", "1 0 0 0 7\n2 3.8 0 0 8\n",
+     {{1, "7", 0, 0, 0}, {2, "8", 3.8, 0, 0}}, ""},
+    {"a record spread over lines with a name is kept", "1 0 0 0\nALA\n2 3.8 0 0\nGLY\n",
+     {{1, "ALA", 0, 0, 0}, {2, "GLY", 3.8, 0, 0}}, ""},
+    {"a NUL byte", std::string("1 0 0 0 A\n2 3.8 0 0 B\0\n", 23), {},
+     "ERROR(18): Problem with data - line 2 holds a NUL byte: the file is not text. The end.\n",
+     true},
+    {"NUL bytes after the last record (a file cut by a crash)",
+     "1 0 0 0 A\n" + std::string(4096, '\0'), {},
+     "ERROR(18): Problem with data - line 2 holds a NUL byte: the file is not text. The end.\n",
+     true},
+    {"a NUL byte after a record that does not read", std::string("1 0 0 0 A\nEND\n\0\n", 16), {},
+     "ERROR(18): Problem with data - line 3 holds a NUL byte: the file is not text. The end.\n",
+     true},
+    {"a word beyond MAX_WORD_LENGTH", "1 0 0 0 A\n\n2 3.8 0 0 " + std::string(4097, 'Q') + "\n", {},
+     "ERROR(18): Problem with data - line 3 holds a word of more than MAX_WORD_LENGTH = 4096 "
+     "characters: the file is not text. The end.\n", true},
     {"empty file", "", {}, ""},
     {"only white space", " \n\t\n", {}, ""},
     {"first id 12.7 is truncated", "12.7 0 0 0 A\n13 3.8 0 0 B\n",
@@ -158,6 +191,25 @@ TEST(ChainRead, MissingFileSetsUnableQuietly) {
     EXPECT_TRUE(chain.empty());
 }
 
+TEST(ChainRead, DirectoryIsUnreadableQuietly) {
+    // Opening a directory works, reading it fails: the file cannot be read,
+    // which the caller reports as a file it cannot open.
+    ScratchDir dir;
+    bool unable = false;
+    bool refused = true;
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) { ChainRead(dir.path(), unable, refused, m); }), "");
+    EXPECT_TRUE(unable);
+    EXPECT_FALSE(refused);
+
+    std::ifstream in(dir.path());
+    InputText text;
+    text.in = &in;
+    std::string timeS;
+    double time = 0;
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) { T_ChainReadFirst(text, timeS, time, m); }), "");
+    EXPECT_TRUE(text.read_error);
+}
+
 // ---- format recognition ----
 
 struct FirstCase {
@@ -166,7 +218,7 @@ struct FirstCase {
     int type;
     const char* timeS;
     double time;
-    const char* next_word;  // the word the stream is left at
+    const char* next_word;  // the first word of the first record, "" when none reads
 };
 
 // clang-format off
@@ -191,15 +243,30 @@ TEST(TChainReadFirst, MatchesTable) {
     for (const FirstCase& c : kFirstCases) {
         SCOPED_TRACE(c.name);
         std::istringstream in(c.content);
+        InputText text;
+        text.in = &in;
         std::string timeS = "old";
         double time = -7;
-        EXPECT_EQ(T_ChainReadFirst(in, timeS, time), c.type);
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                      EXPECT_EQ(T_ChainReadFirst(text, timeS, time, m), c.type);
+                  }),
+                  "");
         EXPECT_EQ(timeS, c.timeS);
         EXPECT_EQ(time, c.time);
-        std::string next;
-        in >> next;
         if (c.type >= 0) {
-            EXPECT_EQ(next, c.next_word);
+            // The input is left at the first record of the first frame: a
+            // frame of one record reads it.
+            std::vector<ChainAtom> chain;
+            bool end = false;
+            bool failed = false;
+            int one = 1;
+            std::ostringstream ignored;
+            if (c.type == 0) {
+                T_ChainRead0(text, end, chain, failed, ignored);
+            } else {
+                T_ChainRead1(text, end, chain, one, ignored);
+            }
+            EXPECT_EQ(chain.size(), std::string(c.next_word).empty() ? 0u : 1u);
         }
     }
 }
@@ -224,7 +291,7 @@ struct ExpectedFrame {
 // Reads a whole trajectory after T_ChainReadFirst, one frame per call, until
 // end is set; stops after max_frames calls so that a reader that never sets
 // end fails the test instead of hanging it.
-std::vector<Frame> ReadAllFrames(std::istream& in, int type, int nr_of_atoms, int max_frames,
+std::vector<Frame> ReadAllFrames(InputText& in, int type, int nr_of_atoms, int max_frames,
                                  MessageSink& msg) {
     std::vector<Frame> frames;
     bool end = false;
@@ -247,20 +314,22 @@ std::vector<Frame> ReadAllFrames(std::istream& in, int type, int nr_of_atoms, in
 
 struct TrajectoryCase {
     const char* name;
-    const char* content;
+    std::string content;
     std::vector<ExpectedFrame> frames;
-    const char* message;
+    std::string message;
 };
 
 void CheckTrajectory(const TrajectoryCase& c, int expected_type) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.content);
+    InputText text;
+    text.in = &in;
     std::string timeS;
     double time = 0;
-    ASSERT_EQ(T_ChainReadFirst(in, timeS, time), expected_type);
+    ASSERT_EQ(T_ChainReadFirst(text, timeS, time), expected_type);
     std::vector<Frame> frames;
     EXPECT_EQ(MessagesOf([&](MessageSink& m) {
-                  frames = ReadAllFrames(in, expected_type, static_cast<int>(time), 100, m);
+                  frames = ReadAllFrames(text, expected_type, static_cast<int>(time), 100, m);
               }),
               c.message);
     ASSERT_EQ(frames.size(), c.frames.size());
@@ -305,7 +374,22 @@ const TrajectoryCase kTFormatCases[] = {
      "ERROR(13): Problem with data - line 3 does not read as a record, and records follow it: "
      "\"ab 1 2 3\". The end.\n"},
     {"file ending inside a record", "t 0 1 0 0 0 2 3.8",
-     {{"", true, {{1, "", 0, 0, 0}}}}, ""},
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(17): Problem with data - the file ends inside the record of line 1, which lacks a "
+     "word (is the file cut short?): \"t 0 1 0 0 0 2 3.8\". The end.\n"},
+    {"last record without its z", "t 0\n1 0 0 0\n2 3.8 0\n\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(17): Problem with data - the file ends inside the record of line 3, which lacks a "
+     "word (is the file cut short?): \"2 3.8 0\". The end.\n"},
+    {"a record cut short before the next frame fails its frame",
+     "t 0\n1 0 0 0\n2 3.8\nt 1\n1 0 0 0\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(13): Problem with data - line 3 does not read as a record, and records follow it: "
+     "\"2 3.8\". The end.\n"},
+    {"a NUL byte fails its frame",
+     "t 0\n1 0 0 0\nt 1\n1 0 0 0\n2 3.8 0 \x01\x7f" + std::string(1, '\0') + "\n",
+     {{"1", false, {{1, "", 0, 0, 0}}}, {"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(18): Problem with data - line 5 holds a NUL byte: the file is not text. The end.\n"},
 };
 // clang-format on
 
@@ -353,6 +437,22 @@ const TrajectoryCase kXyzCases[] = {
      {{"-1", true, {{1, "", 0, 0, 0}}}}, kWrongFormat},
     {"next count beyond int is the end", "1 generated by x\nC 0 0 0\n99999999999 a b c\n",
      {{"0", true, {{1, "", 0, 0, 0}}}}, ""},
+    {"a count at the end of the file lacks its three words", "1 generated by x\nC 0 0 0\n1",
+     {{"-1", true, {{1, "", 0, 0, 0}}}}, kWrongFormat},
+    {"a count and a line end at the end of the file", "1 generated by x\nC 0 0 0\n1\n",
+     {{"-1", true, {{1, "", 0, 0, 0}}}}, kWrongFormat},
+    {"a count too small, frames packed on one line",
+     "1 generated by x C 0 0 0 C 1 1 1 1 a b c C 2 2 2\n", {{"-1", true, {{1, "", 0, 0, 0}}}},
+     "ERROR(14): Problem with data - line 1 does not begin with the next frame's atom count, and "
+     "records follow it (does the count of the frame before match its records?): \"1 generated "
+     "by x C 0 0 0 C 1 1 1 1 a b c C 2 2 2\". The end.\n"},
+    {"a word that is no count after the last frame is harmless",
+     "1 generated by x\nC 0 0 0 END\n", {{"0", true, {{1, "", 0, 0, 0}}}}, ""},
+    {"a word beyond MAX_WORD_LENGTH in a record",
+     "1 generated by x\nC 0 0 0\n1 a b c\nC 0 0 0\n1 a b c\n" + std::string(5000, 'C') + " 0 0 0\n",
+     {{"0", false, {{1, "", 0, 0, 0}}}, {"0", false, {{1, "", 0, 0, 0}}}, {"-1", true, {}}},
+     "ERROR(18): Problem with data - line 6 holds a word of more than MAX_WORD_LENGTH = 4096 "
+     "characters: the file is not text. The end.\n"},
 };
 // clang-format on
 
@@ -413,12 +513,14 @@ TEST(Readers, SurviveBadFiles) {
         // Whatever the first words, both frame readers must reach the end.
         for (int type = 0; type < 2; ++type) {
             std::ifstream in(path, std::ios::binary);
+            InputText text;
+            text.in = &in;
             std::string timeS;
             double time = 0;
-            T_ChainReadFirst(in, timeS, time);
+            T_ChainReadFirst(text, timeS, time, ignored);
             const int count = static_cast<int>(time);
             std::size_t atoms = 0;
-            for (const Frame& fr : ReadAllFrames(in, type, count, 1 << 16, ignored)) {
+            for (const Frame& fr : ReadAllFrames(text, type, count, 1 << 16, ignored)) {
                 atoms += fr.chain.size();
             }
             EXPECT_LE(atoms, f.content.size() / 2 + 1);
@@ -426,14 +528,200 @@ TEST(Readers, SurviveBadFiles) {
     }
 }
 
-TEST(Readers, MegabyteNameIsKeptWhole) {
+TEST(Readers, WordOfMaxLengthIsKeptLongerOneIsNotText) {
     ScratchDir dir;
-    const std::string letters(1 << 20, 'Q');
+    const std::string longest(MAX_WORD_LENGTH, 'Q');
     bool unable = true;
     const std::vector<ChainAtom> chain =
-        ChainRead(dir.Write("long.txt", "1 0 0 0 " + letters + "\n"), unable);
+        ChainRead(dir.Write("longest.txt", "1 0 0 0 " + longest + "\n"), unable);
     ASSERT_EQ(chain.size(), 1u);
-    EXPECT_EQ(chain[0].ac, letters);
+    EXPECT_EQ(chain[0].ac, longest);
+
+    bool refused = false;
+    const std::string path = dir.Write("mega.txt", "1 0 0 0 " + std::string(1 << 20, 'Q') + "\n");
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) { ChainRead(path, unable, refused, m); }),
+              "ERROR(18): Problem with data - line 1 holds a word of more than MAX_WORD_LENGTH = "
+              "4096 characters: the file is not text. The end.\n");
+    EXPECT_TRUE(refused);
+}
+
+// The input is read in blocks of 64 KiB: where a block ends must change
+// neither the numbers read nor the line that a message names and shows.
+TEST(Readers, BlockBoundariesChangeNothing) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    std::string records;
+    int n = 0;
+    while (records.size() < 65536 - 110) {
+        ++n;
+        records += std::to_string(n) + " 1.25 -2.5 3.125 ALA\n";
+    }
+    const std::string bad = std::to_string(n + 1) + " x " + std::string(95, 'y');
+    const std::string after = std::to_string(n + 2) + " 1.25 -2.5 3.125 ALA\n";
+    // Moving everything by one byte at a time puts each byte of the last
+    // records (in the first 25 shifts) and of the bad line at the end of the
+    // first block once.
+    for (int shift = 0; shift <= 110; ++shift) {
+        SCOPED_TRACE("shift " + std::to_string(shift));
+        const std::string lead(static_cast<std::size_t>(shift), ' ');
+        bool unable = true;
+        bool refused = true;
+        if (shift <= 25) {
+            std::vector<ChainAtom> chain;
+            const std::string good = dir.Write("good.txt", lead + records + after);
+            EXPECT_EQ(
+                MessagesOf([&](MessageSink& m) { chain = ChainRead(good, unable, refused, m); }),
+                "");
+            ASSERT_EQ(chain.size(), static_cast<std::size_t>(n) + 1);
+            bool all_same = true;
+            for (std::size_t i = 0; i < chain.size(); ++i) {
+                const int id = i + 1 < chain.size() ? static_cast<int>(i) + 1 : n + 2;
+                all_same = all_same && chain[i].id == id && chain[i].A.x == 1.25 &&
+                           chain[i].A.y == -2.5 && chain[i].A.z == 3.125 && chain[i].ac == "ALA";
+            }
+            EXPECT_TRUE(all_same);
+        }
+
+        const std::string refusedFile = dir.Write("bad.txt", lead + records + bad + "\n" + after);
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) { ChainRead(refusedFile, unable, refused, m); }),
+                  "ERROR(13): Problem with data - line " + std::to_string(n + 1) +
+                      " does not read as a record, and records follow it: \"" + bad.substr(0, 80) +
+                      "...\". The end.\n");
+        EXPECT_TRUE(refused);
+    }
+
+    // A line longer than a block: the record that does not read lies in its
+    // third block, the line shown is its beginning from the first.
+    std::string line;
+    for (int id = 1; line.size() < 3 * 65536; ++id) {
+        line += std::to_string(id) + " 0 0 0 A ";
+    }
+    bool unable = true;
+    bool refused = false;
+    const std::string path = dir.Write("long.txt", line + "1x 0 0 0 A\n7 1 1 1 B\n");
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) { ChainRead(path, unable, refused, m); }),
+              "ERROR(13): Problem with data - line 1 does not read as a record, and records "
+              "follow it: \"" +
+                  line.substr(0, 80) + "...\". The end.\n");
+    EXPECT_TRUE(refused);
+}
+
+// The chain file as a stream extraction reads it, straight from a stream: the
+// reference for the numbers of the readers, which read words from blocks.
+std::vector<ChainAtom> StreamRead(const std::string& content) {
+    std::istringstream in(content);
+    std::vector<ChainAtom> chain;
+    while (true) {
+        ChainAtom a;
+        if (chain.empty()) {
+            double first = 0.0;
+            in >> first;
+            a.id = DoubleToInt(first);
+        } else {
+            in >> a.id;
+        }
+        in >> a.A.x >> a.A.y >> a.A.z >> a.ac;
+        if (in.fail()) {
+            return chain;
+        }
+        chain.push_back(a);
+    }
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(ChainRead, NumbersReadAsByAStreamExtraction) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::vector<std::string> words = {"0",
+                                            "-0",
+                                            "+5",
+                                            "007",
+                                            "1.",
+                                            ".5",
+                                            "-.5",
+                                            "+.5e1",
+                                            "1e5",
+                                            "1E+05",
+                                            "2e-3",
+                                            "1e",
+                                            "1e+",
+                                            ".",
+                                            "-",
+                                            "+",
+                                            "1.2.3",
+                                            "1..2",
+                                            "--1",
+                                            "+-1",
+                                            "0x1A",
+                                            "nan",
+                                            "inf",
+                                            "1e400",
+                                            "-1e400",
+                                            "1e-400",
+                                            "12abc",
+                                            "12.7",
+                                            "-3.9",
+                                            "2147483647",
+                                            "2147483648",
+                                            "-2147483648",
+                                            "-2147483649",
+                                            "99999999999",
+                                            "1,5",
+                                            "0000000000000000000001",
+                                            "3.14159265358979323846264338327950288",
+                                            "123456789012345678901234567890",
+                                            "-0.000000000000000000000000000001234",
+                                            "4.9406564584124654e-324",
+                                            "1.7976931348623157e308",
+                                            "1.7976931348623159e308",
+                                            std::string(400, '9'),
+                                            "0." + std::string(400, '0') + "1",
+                                            "5" + std::string(400, '0') + ".5"};
+    const std::string records[] = {"1 0.5 0.25 0.125 A", "2 1.5 1.25 1.125 B",
+                                   "3 2.5 2.25 2.125 C"};
+    int compared = 0;
+    for (const std::string& w : words) {
+        // The word in place of each number: the first id (read as a double),
+        // a later id (an integer), x, y and z.
+        for (int place = 0; place < 5; ++place) {
+            std::string lines[3] = {records[0], records[1], records[2]};
+            std::string& target = lines[place == 0 ? 0 : 1];
+            const int field = place == 0 ? 0 : place - 1;
+            std::istringstream split(target);
+            std::string f[5];
+            split >> f[0] >> f[1] >> f[2] >> f[3] >> f[4];
+            f[field] = w;
+            target = f[0] + " " + f[1] + " " + f[2] + " " + f[3] + " " + f[4];
+            const std::string content = lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n";
+            SCOPED_TRACE(content);
+
+            const std::vector<ChainAtom> expected = StreamRead(content);
+            bool unable = true;
+            bool refused = false;
+            std::ostringstream ignored;
+            const std::vector<ChainAtom> chain =
+                ChainRead(dir.Write("n.txt", content), unable, refused, ignored);
+            if (refused) {
+                // Refused only where the stream stops early too.
+                EXPECT_LT(expected.size(), 3u);
+                continue;
+            }
+            ++compared;
+            ASSERT_EQ(chain.size(), expected.size());
+            for (std::size_t i = 0; i < chain.size(); ++i) {
+                EXPECT_EQ(chain[i].id, expected[i].id);
+                EXPECT_EQ(chain[i].ac, expected[i].ac);
+                EXPECT_TRUE(SameBits(chain[i].A.x, expected[i].A.x) &&
+                            SameBits(chain[i].A.y, expected[i].A.y) &&
+                            SameBits(chain[i].A.z, expected[i].A.z))
+                    << chain[i].A.x << " " << chain[i].A.y << " " << chain[i].A.z;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
 }
 
 }  // namespace
