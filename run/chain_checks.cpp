@@ -1,5 +1,5 @@
 // The chain check: residue numbers in order and sane distances of consecutive alpha carbons.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "chain_checks.h"
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 // The loop polygon and the two tails, its densification, chain measures and chain smoothing.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "polygon.h"
 
 #include <cmath>
 #include <cstddef>

@@ -5,7 +5,7 @@
 // a stream extraction, so that a word that a number stops inside (12.7 read
 // as an integer) leaves its rest for the next field. Nothing seeks: a pipe
 // reads as a file does.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "readers.h"
 
 #include <algorithm>
 #include <cmath>
