@@ -97,15 +97,3 @@ bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<i
     }
     return true;
 }
-
-int ChainControl(const std::vector<ChainAtom>& chain, int cd) {
-    return ChainControl(chain, cd, StandardMessages());
-}
-
-bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end) {
-    return BridgeResiduesInChain(chain, begin, end, StandardMessages());
-}
-
-bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference) {
-    return SameResidueNumbers(chain, reference, StandardMessages());
-}

@@ -23,8 +23,8 @@
 //      "< MIN_AC_DIST = 2"), or "... is too big: <max> > MAX_AC_DIST = 4.2.
 //      The end.\n"; <a>-<b> is the earliest pair with that extreme
 //      (comparisons strict, NaN distances ignored)
-int ChainControl(const std::vector<ChainAtom>& chain, int cd, MessageSink& msg);
-int ChainControl(const std::vector<ChainAtom>& chain, int cd);
+int ChainControl(const std::vector<ChainAtom>& chain, int cd,
+                 MessageSink& msg = StandardMessages());
 
 // BridgeResiduesInChain: true when residues numbered begin and end are in
 // the chain. A number between the chain's first and last ones that no
@@ -34,8 +34,7 @@ int ChainControl(const std::vector<ChainAtom>& chain, int cd);
 // and an empty chain, give true without output: the loop builder reports
 // them (ERROR(6), ERROR(7)).
 bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end,
-                           MessageSink& msg);
-bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end);
+                           MessageSink& msg = StandardMessages());
 
 // SameResidueNumbers: true when the chain's residue numbers are, in order,
 // those of reference (the first frame of a trajectory). Otherwise prints
@@ -44,5 +43,4 @@ bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int e
 // - residue <i> of this frame is numbered <a>, in the first frame <b>. The
 // end.\n" for the first place i (1-based) where they differ, and gives false.
 bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference,
-                        MessageSink& msg);
-bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference);
+                        MessageSink& msg = StandardMessages());

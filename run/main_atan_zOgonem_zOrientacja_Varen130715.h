@@ -2,11 +2,15 @@
 // and tails, the per-frame pipeline, the smoothed run and the command line.
 #pragma once
 
-// Every function of the headers below that prints a message (an ERROR or WARNING line, or
-// another line about the input) has two forms: one that takes the message
-// sink as its last parameter, and the form without it, which prints on
-// StandardMessages(). Report lines are no messages: they go to standard
-// output or to the trajectory table.
+// Every function of the headers below that prints a message (an ERROR or
+// WARNING line, or another line about the input) takes the message sink as
+// its last parameter, which defaults to StandardMessages(). Where a function
+// also has a form with another parameter list (ChainRead without the refusal
+// flag, ObrobJednaKlatke, CalculateSmoothChainAndSurface and WriteToFiles
+// with every setting or name a parameter of its own), that form forwards to
+// the other; such forms stand together at the end of their source file.
+// Report lines are no messages: they go to standard output or to the
+// trajectory table.
 
 #include "chain_checks.h"
 #include "command_line.h"

@@ -258,6 +258,9 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     return lost == 0 ? 0 : -1;
 }
 
+// The form with the twelve names as parameters of their own: it gathers them
+// into OutputNames and hands them to the form above.
+
 int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<PointR3>& VP,
                  std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,
                  const std::vector<Intersection>& vi1, const std::vector<Intersection>& vi1R,

@@ -68,7 +68,7 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
                  const std::vector<Intersection>& vi1, const std::vector<Intersection>& vi1R,
                  const std::vector<SelfIntersection>& vsi, int N, int endbridge, int n1, int n2,
                  const std::string& protein, char ch, int files, const OutputNames& names,
-                 MessageSink& msg);
+                 MessageSink& msg = StandardMessages());
 
 // PrintCannotWrite: names an output file that could not be created or written
 // to the end on standard error, in one line: "ERROR: cannot write file <name>:

@@ -105,7 +105,8 @@ int WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a, const s
     a.vi1R.insert(a.vi1R.end(), a.vi2R.begin(), a.vi2R.end());
     a.vi1.insert(a.vi1.end(), a.vi2.begin(), a.vi2.end());
     const int N = static_cast<int>(a.N);
-    std::vector<PointR2> vpR2 = PrepareBaricentre(a.VT, N, static_cast<int>(a.VP.size()), msg);
+    std::vector<PointR2> vpR2 =
+        PrepareBaricentre(a.VT, N, static_cast<int>(a.VP.size()), MAX_LAYOUT_BYTES, msg);
     EvenBarricentre(vpR2, N);
     const std::vector<SelfIntersection> vsi;
     const int n1 = static_cast<int>(a.tail1.size());
@@ -160,10 +161,6 @@ bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files, MessageS
     return true;
 }
 
-bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files) {
-    return ResidueSpanTooWide(chain, files, StandardMessages());
-}
-
 int Reverse(std::vector<Intersection>& vi) {
     std::vector<Intersection> r(vi.rbegin(), vi.rend());
     vi.swap(r);
@@ -199,6 +196,9 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& 
     }
     return 0;
 }
+
+// The form with every setting a parameter of its own: it gathers them into
+// RunSettings and hands them to the form above.
 
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
                      std::string protein, char ch, int output, int traj, int sframe,

@@ -37,8 +37,8 @@ constexpr long long MAX_RESIDUE_SPAN = 100000;
 // above and the chain's residue numbers from its first to its last (in 64-bit,
 // last - first + 1) are more than MAX_RESIDUE_SPAN; false without output
 // otherwise (also for an empty chain or a last number below the first).
-bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files, MessageSink& msg);
-bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files);
+bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files,
+                        MessageSink& msg = StandardMessages());
 
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
 // report (to standard output when traj is 0, otherwise partly to f_traj).
@@ -59,7 +59,7 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
 // parameters above are the fields of s of the same names (smoothing_number,
 // step, trajout, smooth and adv are not read); messages go to msg.
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& s,
-                     std::ostream& f_traj, std::string& cl, MessageSink& msg);
+                     std::ostream& f_traj, std::string& cl, MessageSink& msg = StandardMessages());
 
 // Reverse: replaces vi by copies of its elements in reverse order. Always 0.
 int Reverse(std::vector<Intersection>& vi);
@@ -86,4 +86,4 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
 // calls it: the parameters above are the fields of s of the same names,
 // num_smoothing is s.smoothing_number; messages go to msg.
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const RunSettings& s,
-                                   const std::string& cl, MessageSink& msg);
+                                   const std::string& cl, MessageSink& msg = StandardMessages());

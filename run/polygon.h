@@ -30,11 +30,8 @@
 std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
                                            std::vector<ChainAtom>& tail1,
                                            std::vector<ChainAtom>& tail2, int begin, int end,
-                                           int control_dist, int& error, MessageSink& msg);
-std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
-                                           std::vector<ChainAtom>& tail1,
-                                           std::vector<ChainAtom>& tail2, int begin, int end,
-                                           int control_dist, int& error);
+                                           int control_dist, int& error,
+                                           MessageSink& msg = StandardMessages());
 
 // Largest number of points that the densified loop polygon may have. The
 // bundled real loops have up to 327; whole-proteome model sets hold chains of
@@ -62,15 +59,14 @@ constexpr int MAX_POLYGON_POINTS = 20000;
 //   endbridge, the index of the second bridge residue (the given last point)
 //   in the new list; -1 for an empty list, which stays empty, or after the
 //   ERROR(10) message.
-int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght, MessageSink& msg);
-int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght);
+int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght,
+                     MessageSink& msg = StandardMessages());
 
 // Length: perimeter of the closed polygon of the first N points: the edges
 // i -> i+1 summed in order, the closing edge 0 -> N-1 added last. 0 for
 // N <= 1; N > size prints "ERROR(23): Internal error in Length(). \n" and
 // returns -1.0.
-double Length(const std::vector<PointR3>& vp, int N, MessageSink& msg);
-double Length(const std::vector<PointR3>& vp, int N);
+double Length(const std::vector<PointR3>& vp, int N, MessageSink& msg = StandardMessages());
 
 // RadiusGiration: sqrt(sum of Dist(centre, A)^2 / n) over the chain in order;
 // 0 for an empty chain.

@@ -101,12 +101,11 @@ struct InputText {
 //   "ERROR(1): Problem with data - two identical atoms with id <id> in the
 //   file. The end.\n" and give an empty chain (not refused).
 std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused,
-                                 MessageSink& msg);
-std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused);
+                                 MessageSink& msg = StandardMessages());
 
 // ChainRead without the refusal flag: a refused file gives an empty chain.
-std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, MessageSink& msg);
-std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable);
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable,
+                                 MessageSink& msg = StandardMessages());
 
 // Every reader refuses input that is not text when it reads a word with a
 // NUL byte, "ERROR(18): Problem with data - line <n> holds a NUL byte: the
@@ -129,8 +128,8 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable);
 // fails ends the input; the reader sets read_error, prints nothing for it,
 // and the frame readers then fail their frame (failed set, -1) without a
 // message: the caller says that the file could not be read.
-int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time, MessageSink& msg);
-int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time);
+int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time,
+                     MessageSink& msg = StandardMessages());
 
 // T_ChainRead0: one frame of the t format: records id, x, y, z up to the word
 // "t", which is followed by the next frame's time word.
@@ -157,9 +156,7 @@ int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time);
 // Prints "First number in the file isn't integer. We round it.\n" when the
 // first id word of the frame, read as a double, differs from its truncation.
 std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
-                         bool& failed, MessageSink& msg);
-std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
-                         bool& failed);
+                         bool& failed, MessageSink& msg = StandardMessages());
 
 // T_ChainRead1: one frame of the xyz format, its header already consumed.
 //
@@ -183,6 +180,4 @@ std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAt
 //      its records?): \"<line>\". The end.\n"; or the input is not text
 //      (ERROR(18)). end is set; the records read so far stay in chain
 int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
-                 int& nr_of_atoms, MessageSink& msg);
-int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
-                 int& nr_of_atoms);
+                 int& nr_of_atoms, MessageSink& msg = StandardMessages());

@@ -256,11 +256,3 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
     }
     return 0;
 }
-
-int RunSingleStructure(const std::string& file, const RunSettings& s) {
-    return RunSingleStructure(file, s, StandardMessages());
-}
-
-int RunTrajectory(const std::string& file, const RunSettings& s) {
-    return RunTrajectory(file, s, StandardMessages());
-}

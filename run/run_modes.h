@@ -19,7 +19,7 @@
 // error and the run goes on with the rest, except for a trajectory table that
 // cannot be created: the run then ends before any frame is read. The empty
 // "niewaznypliczek.txt" of a single structure is not checked.
-int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSink& msg);
-int RunSingleStructure(const std::string& file, const RunSettings& s);
-int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& msg);
-int RunTrajectory(const std::string& file, const RunSettings& s);
+int RunSingleStructure(const std::string& file, const RunSettings& s,
+                       MessageSink& msg = StandardMessages());
+int RunTrajectory(const std::string& file, const RunSettings& s,
+                  MessageSink& msg = StandardMessages());

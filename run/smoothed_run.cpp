@@ -1,8 +1,7 @@
 // The smoothed run: the analysis repeated on smoothed copies of the chain
 // until one classifies as the chain itself did.
-#include "pipeline.h"
-
 #include "loop_analysis.h"
+#include "pipeline.h"
 #include "polygon.h"
 #include "report_line.h"
 #include "surface.h"
@@ -47,6 +46,9 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const
     }
     return 2 * k;
 }
+
+// The form with every setting a parameter of its own: it gathers them into
+// RunSettings and hands them to the form above.
 
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
                                    int control_dist, std::string protein, char ch, int output,
