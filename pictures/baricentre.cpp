@@ -35,12 +35,8 @@ std::vector<PointR2> CreateNPolygon(int N, double R) {
     return CreateNPolygon2(N, R, R);
 }
 
-std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m) {
-    return PrepareBaricentre(vt, N, m, StandardMessages());
-}
-
 std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m,
-                                       MessageSink& msg, long long max_bytes) {
+                                       long long max_bytes, MessageSink& msg) {
     // For N <= 0 the polygon is empty and R is never used.
     const double R = N > 0 ? 1.0 / std::sin(kTwoPi / static_cast<double>(N)) : 0.0;
     std::vector<PointR2> polygon = CreateNPolygon(N, R);

@@ -31,9 +31,9 @@ constexpr long long MAX_LAYOUT_BYTES = 768LL * 1024 * 1024;
 //   when the elimination would take more than max_bytes (MAX_LAYOUT_BYTES
 //   unless given; "The planar layout is not made: its linear system would
 //   take more than MAX_LAYOUT_BYTES = <max_bytes> bytes.\n").
-std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m);
 std::vector<PointR2> PrepareBaricentre(const std::vector<Triangle>& vt, int N, int m,
-                                       MessageSink& msg, long long max_bytes = MAX_LAYOUT_BYTES);
+                                       long long max_bytes = MAX_LAYOUT_BYTES,
+                                       MessageSink& msg = StandardMessages());
 
 // EvenBarricentre: pulls every point towards the centroid M of all points.
 //

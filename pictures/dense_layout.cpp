@@ -106,10 +106,6 @@ int Gauss(GaussMatrix& M) {
     return 0;
 }
 
-std::vector<double> ReadGaussSolutions(const GaussMatrix& M) {
-    return ReadGaussSolutions(M, StandardMessages());
-}
-
 std::vector<double> ReadGaussSolutions(const GaussMatrix& M, MessageSink& msg) {
     if (!IsAugmented(M)) {
         return {};

@@ -42,8 +42,7 @@ int Gauss(GaussMatrix& M);
 // Empty (after "ZERO in Gauss Matrix (" j ").\n" on standard output, or msg,
 // for the first such row j) when a diagonal entry is within EPS of 0; empty
 // without a message for no rows or a row that does not hold n+1 entries.
-std::vector<double> ReadGaussSolutions(const GaussMatrix& M);
-std::vector<double> ReadGaussSolutions(const GaussMatrix& M, MessageSink& msg);
+std::vector<double> ReadGaussSolutions(const GaussMatrix& M, MessageSink& msg = StandardMessages());
 
 // ToSparse: a compact store of an augmented matrix (entries that are +0
 // left out), with its last column as the one right-hand side. Empty (n = 0)

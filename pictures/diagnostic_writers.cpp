@@ -206,20 +206,12 @@ void NamedColourBody(std::ostream& f, const std::vector<PointR3>& vp,
 
 }  // namespace
 
-void PrintPoints(const std::vector<PointR3>& vp) {
-    PrintPoints(vp, StandardMessages());
-}
-
 void PrintPoints(const std::vector<PointR3>& vp, MessageSink& msg) {
     msg << "PUNKTY: \n";
     for (const PointR3& p : vp) {
         msg << "(" << p.x << "," << p.y << "," << p.z << "), ";
     }
     msg << std::endl;
-}
-
-void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N) {
-    PrintTriangles(vp, vt, N, StandardMessages());
 }
 
 void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N,
@@ -244,10 +236,6 @@ void PrintChainToPDB(const std::vector<ChainAtom>& chain, std::FILE* file_to_wri
         std::fprintf(file_to_write, "ATOM  %5d  CA  XXX A%4d    %5.3f%5.3f%5.3f  1.00  1.00 C\n",
                      a.id, a.id, a.A.x, a.A.y, a.A.z);
     }
-}
-
-void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt) {
-    PrintTriangles2(vp, vt, StandardMessages());
 }
 
 void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,

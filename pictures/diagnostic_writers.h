@@ -1,8 +1,8 @@
 // Writers that the analysis does not call: dumps of points and triangles, a
 // plain PDB chain, a Mathematica scene of the surface with both tails, and
 // VMD scripts in named colours.
-// Each writer to standard output has a form of the same name that writes on
-// the sink given as its last parameter.
+// Each writer to standard output takes the sink as its last parameter, which
+// defaults to StandardMessages().
 #pragma once
 
 #include "pictures.h"
@@ -13,8 +13,7 @@
 
 // PrintPoints: "PUNKTY: \n", then "(" x "," y "," z "), " for every point on
 // one line, then a flushed line end, to standard output.
-void PrintPoints(const std::vector<PointR3>& vp);
-void PrintPoints(const std::vector<PointR3>& vp, MessageSink& msg);
+void PrintPoints(const std::vector<PointR3>& vp, MessageSink& msg = StandardMessages());
 
 // PrintTriangles: a Mathematica scene of the surface to standard output:
 //   "l=Line[{" the first N vertices "{x,y,z}" joined by ",", then ",{" vertex
@@ -26,9 +25,8 @@ void PrintPoints(const std::vector<PointR3>& vp, MessageSink& msg);
 // Numbers through MathText, coordinates not snapped. Only existing vertices
 // are read: N is limited to 0..vp.size(); vertex 0 goes without the comma
 // when no vertex precedes it (N = 0) and is left out for an empty vp.
-void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N);
 void PrintTriangles(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt, const int N,
-                    MessageSink& msg);
+                    MessageSink& msg = StandardMessages());
 
 // PrintTrianglesToFile: the text of PrintTriangles, to file_to_write.
 void PrintTrianglesToFile(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
@@ -41,9 +39,8 @@ void PrintChainToPDB(const std::vector<ChainAtom>& chain, std::FILE* file_to_wri
 
 // PrintTriangles2: "(" pa ", " pb ", " pc ")\n" for every triangle, to
 // standard output. vp is not read.
-void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt);
 void PrintTriangles2(const std::vector<PointR3>& vp, const std::vector<Triangle>& vt,
-                     MessageSink& msg);
+                     MessageSink& msg = StandardMessages());
 
 // PrintTrianglesWithTailsToFile: a Mathematica scene of the surface (vp, a
 // private copy, snapped first), the two tails and the surface self-crossings.

@@ -248,12 +248,6 @@ void WriteLabels(std::ostream& f, const std::vector<PointR2>& vp, const std::vec
 
 int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
                       const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                      std::string protein) {
-    return PrintBari_ToPySvg(vp, vt, f, N, endbr, n1, n2, vi, protein, StandardMessages());
-}
-
-int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
-                      const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                       std::string protein, MessageSink& msg) {
     if (!LayoutCoversSurface(vp, vt, endbr, vi, {}) ||
         (N > 0 && static_cast<std::size_t>(N) > vp.size())) {

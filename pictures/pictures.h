@@ -33,10 +33,7 @@
 //   particular.
 int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
                       const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                      std::string protein);
-int PrintBari_ToPySvg(std::vector<PointR2>& vp, const std::vector<Triangle>& vt, std::ostream& f,
-                      const int N, int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                      std::string protein, MessageSink& msg);
+                      std::string protein, MessageSink& msg = StandardMessages());
 
 // ---- JSmol and VMD scripts ----
 

@@ -1,5 +1,5 @@
 // The chain check: residue numbers in order and sane distances of consecutive alpha carbons.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "chain_checks.h"
 
 #include <cstddef>
 
@@ -96,16 +96,4 @@ bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<i
         }
     }
     return true;
-}
-
-int ChainControl(const std::vector<ChainAtom>& chain, int cd) {
-    return ChainControl(chain, cd, StandardMessages());
-}
-
-bool BridgeResiduesInChain(const std::vector<ChainAtom>& chain, int begin, int end) {
-    return BridgeResiduesInChain(chain, begin, end, StandardMessages());
-}
-
-bool SameResidueNumbers(const std::vector<ChainAtom>& chain, const std::vector<int>& reference) {
-    return SameResidueNumbers(chain, reference, StandardMessages());
 }

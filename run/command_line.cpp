@@ -1,6 +1,6 @@
 // The command line: usage text, bridge residues, option scanning, forcing
 // rules, the output name stem and the chain letter.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "command_line.h"
 
 #include <sstream>
 #include <utility>

@@ -1,8 +1,9 @@
 // The picture and analysis files of one analysed structure: which files each
 // level of -f writes, in which order, and the PDB file of the chain.
+#include "output_files.h"
+
 #include "GLN.h"
 #include "baricentre.h"
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "pictures.h"
 
 #include <cerrno>
@@ -180,25 +181,6 @@ int CloseOutput(std::ofstream& f, const std::string& name) {
     return -1;
 }
 
-std::vector<std::string> OutputFilesOfLevel(const OutputNames& names, int files) {
-    std::vector<std::string> list = {names.fnameBariPySvg, names.fnameJSMOL};
-    if (files <= 1) {
-        return list;
-    }
-    list.push_back(names.fnameMathSurf);
-    if (files != 2) {
-        for (const std::string* n :
-             {&names.fnameGLN1_Math, &names.fnameGLNt_Math, &names.fnameGLN1_list,
-              &names.fnameGLNt_list, &names.fnameGLNmatrix1, &names.fnameGLNmatrix2}) {
-            list.push_back(*n);
-        }
-    }
-    for (const std::string* n : {&names.fnameMathBari, &names.fnameTCL, &names.fnamePDB}) {
-        list.push_back(*n);
-    }
-    return list;
-}
-
 int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<PointR3>& VP,
                  std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,
                  const std::vector<Intersection>& vi1, const std::vector<Intersection>& vi1R,
@@ -275,6 +257,9 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     lost += WritePdbFile(names.fnamePDB, allchain, ch);
     return lost == 0 ? 0 : -1;
 }
+
+// The form with the twelve names as parameters of their own: it gathers them
+// into OutputNames and hands them to the form above.
 
 int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<PointR3>& VP,
                  std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,

@@ -1,5 +1,5 @@
 // The loop polygon and the two tails, its densification, chain measures and chain smoothing.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "polygon.h"
 
 #include <cmath>
 #include <cstddef>
@@ -176,22 +176,6 @@ double Length(const std::vector<PointR3>& vp, int N, MessageSink& msg) {
     }
     length += Dist(vp[0], vp[N - 1]);
     return length;
-}
-
-std::vector<PointR3> CreatePolygonAndTails(const std::vector<ChainAtom>& chain,
-                                           std::vector<ChainAtom>& tail1,
-                                           std::vector<ChainAtom>& tail2, int begin, int end,
-                                           int control_dist, int& error) {
-    return CreatePolygonAndTails(chain, tail1, tail2, begin, end, control_dist, error,
-                                 StandardMessages());
-}
-
-int MakePolygonDense(std::vector<PointR3>& vp, double max_lenght) {
-    return MakePolygonDense(vp, max_lenght, StandardMessages());
-}
-
-double Length(const std::vector<PointR3>& vp, int N) {
-    return Length(vp, N, StandardMessages());
 }
 
 double RadiusGiration(const std::vector<ChainAtom>& chain) {

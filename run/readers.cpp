@@ -5,7 +5,7 @@
 // a stream extraction, so that a word that a number stops inside (12.7 read
 // as an integer) leaves its rest for the next field. Nothing seeks: a pipe
 // reads as a file does.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "readers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -544,19 +544,6 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
     return chain;
 }
 
-std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused) {
-    return ChainRead(filename, unable, refused, StandardMessages());
-}
-
-std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, MessageSink& msg) {
-    bool refused = false;
-    return ChainRead(filename, unable, refused, msg);
-}
-
-std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable) {
-    return ChainRead(filename, unable, StandardMessages());
-}
-
 int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time, MessageSink& msg) {
     InputText& t = file_to_read;
     std::string first;
@@ -600,10 +587,6 @@ int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time, 
     // wrapped into an int when they do not fit one.
     time = static_cast<double>(WrapToInt(std::strtol(first.c_str(), nullptr, 10)));
     return 1;
-}
-
-int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time) {
-    return T_ChainReadFirst(file_to_read, timeS, time, StandardMessages());
 }
 
 std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
@@ -744,12 +727,10 @@ int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& cha
     return 0;
 }
 
-std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
-                         bool& failed) {
-    return T_ChainRead0(file_to_read, end, chain, failed, StandardMessages());
-}
+// The form without the refusal flag: it reads with a flag of its own and
+// drops it.
 
-int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
-                 int& nr_of_atoms) {
-    return T_ChainRead1(file_to_read, end, chain, nr_of_atoms, StandardMessages());
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, MessageSink& msg) {
+    bool refused = false;
+    return ChainRead(filename, unable, refused, msg);
 }

@@ -1,6 +1,12 @@
 // The two roads of a run: one structure with its report on standard output,
 // or a trajectory with one table line per analysed frame.
-#include "main_atan_zOgonem_zOrientacja_Varen130715.h"
+#include "run_modes.h"
+
+#include "chain_checks.h"
+#include "output_files.h"
+#include "output_names.h"
+#include "pipeline.h"
+#include "readers.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -82,26 +88,6 @@ void PrintEmptyFrame(int type, int count, MessageSink& msg) {
 
 }  // namespace
 
-std::vector<std::string> RunOutputFiles(const RunSettings& s) {
-    std::vector<std::string> list;
-    if (s.traj == 0) {
-        list.push_back("niewaznypliczek.txt");
-    } else {
-        list.push_back("traj_" + s.protein + ".txt");
-    }
-    if (s.files > 0) {
-        const std::vector<std::string> plain =
-            OutputFilesOfLevel(MakeOutputNames(s.protein, ""), s.files);
-        list.insert(list.end(), plain.begin(), plain.end());
-    }
-    if (s.traj == 0 && (s.smooth > 0 || s.smoothing_number > 0)) {
-        const std::vector<std::string> smoothed =
-            OutputFilesOfLevel(MakeOutputNames(s.protein, "_smooth"), s.files);
-        list.insert(list.end(), smoothed.begin(), smoothed.end());
-    }
-    return list;
-}
-
 int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSink& msg) {
     if (RefuseInputAsOutput(file, s) < 0) {
         return -1;
@@ -133,7 +119,7 @@ int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSin
         // The pipeline needs a report stream; a single structure reports on
         // standard output, so this file stays empty, and nothing is said when
         // it cannot be created.
-        std::ofstream dummy("niewaznypliczek.txt");
+        std::ofstream dummy(SingleStructureTableName());
         const int r = ObrobJednaKlatke(allchain, s, dummy, cl, msg);
         if (r < 0) {
             return -1;
@@ -182,7 +168,7 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
     }
     // The table is the run's result: when it cannot be created, no frame is
     // read at all.
-    const std::string tableName = "traj_" + s.protein + ".txt";
+    const std::string tableName = TrajectoryTableName(s.protein);
     errno = 0;
     std::ofstream table(tableName);
     if (!table.is_open()) {
@@ -269,12 +255,4 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
         return -1;
     }
     return 0;
-}
-
-int RunSingleStructure(const std::string& file, const RunSettings& s) {
-    return RunSingleStructure(file, s, StandardMessages());
-}
-
-int RunTrajectory(const std::string& file, const RunSettings& s) {
-    return RunTrajectory(file, s, StandardMessages());
 }

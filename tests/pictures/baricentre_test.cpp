@@ -330,7 +330,7 @@ TEST(PrepareBaricentre, SquareWithOneCentralVertex) {
     // Vertex 4 is joined to all four corners: 4 u = sum of the corners = 0.
     const std::vector<Triangle> fan = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
     std::ostringstream msg;
-    const std::vector<PointR2> p = PrepareBaricentre(fan, 4, 5, msg);
+    const std::vector<PointR2> p = PrepareBaricentre(fan, 4, 5, MAX_LAYOUT_BYTES, msg);
     EXPECT_EQ(msg.str(), "");
     ASSERT_EQ(p.size(), 5u);
     // R = 1 / sin(pi/2) = 1; the cosines and sines of multiples of pi/2 that
@@ -354,23 +354,23 @@ TEST(PrepareBaricentre, TwoInteriorVertices) {
 TEST(PrepareBaricentre, FailuresGiveAnEmptyLayout) {
     // No interior vertex: nothing to solve, no message.
     std::ostringstream msg;
-    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {0, 2, 3}}, 4, 4, msg).empty());
+    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {0, 2, 3}}, 4, 4, MAX_LAYOUT_BYTES, msg).empty());
     EXPECT_EQ(msg.str(), "");
 
     // Interior vertices 4, 5, 6 form a triangle apart from the boundary: each
     // row is 2 u_i - u_j - u_k = 0, a singular system.
     std::ostringstream msg2;
-    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {4, 5, 6}}, 4, 7, msg2).empty());
+    EXPECT_TRUE(PrepareBaricentre({{0, 1, 2}, {4, 5, 6}}, 4, 7, MAX_LAYOUT_BYTES, msg2).empty());
     EXPECT_EQ(msg2.str(), "Problem z Gaussem.\n");
 
     // A system that would take more memory than allowed.
     const std::vector<Triangle> fan = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
     std::ostringstream msg3;
-    EXPECT_TRUE(PrepareBaricentre(fan, 4, 5, msg3, 100).empty());
+    EXPECT_TRUE(PrepareBaricentre(fan, 4, 5, 100, msg3).empty());
     EXPECT_EQ(msg3.str(), "The planar layout is not made: its linear system would take more than "
                           "MAX_LAYOUT_BYTES = 100 bytes.\n");
     std::ostringstream msg4;
-    EXPECT_EQ(PrepareBaricentre(fan, 4, 5, msg4, MAX_LAYOUT_BYTES).size(), 5u);
+    EXPECT_EQ(PrepareBaricentre(fan, 4, 5, MAX_LAYOUT_BYTES, msg4).size(), 5u);
     EXPECT_EQ(msg4.str(), "");
 }
 

@@ -1,0 +1,183 @@
+// Readers of the chain file and of the two trajectory formats (t and xyz).
+#pragma once
+
+#include "main_atan_zOgonem_Varen130715.h"
+#include "messages.h"
+
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// All readers are word readers: records are runs of white-space separated
+// words, line breaks carry no meaning. They read their input forward once,
+// without seeking, so a pipe, a FIFO or a process substitution reads as the
+// same bytes from a regular file do, and they hold no more of it than one
+// block, the current frame and the last few words. No reader reserves memory
+// by a number read from the input.
+
+// Longest word that the readers take. Records hold words of a few characters;
+// a run of non-blank characters longer than this (a binary file, /dev/zero)
+// means that the input is not text, and reading it whole would cost memory
+// in proportion to the file.
+constexpr std::size_t MAX_WORD_LENGTH = 4096;
+
+// One word of the input as the readers saw it.
+struct InputWord {
+    std::string text;
+    long line = 0;               // 1-based line of the word
+    bool starts_line = false;    // no word before it on its line
+    unsigned long long seq = 0;  // place among the words of the input, from 1
+};
+
+// An input read forward, word by word, with what a message about a record
+// needs: line numbers, the beginning of the line of the current record, and
+// the last words read (a record that does not read is judged by the lines
+// that follow it). Set in to the open stream and leave the rest as it is;
+// the readers below take the same InputText from the first word to the last.
+struct InputText {
+    std::istream* in = nullptr;
+    std::vector<char> buf;       // the block read last
+    std::size_t pos = 0;         // next byte of buf
+    std::size_t len = 0;         // bytes of buf that hold input
+    bool drained = false;        // in has no more bytes
+    bool read_error = false;     // a read failed: the input ended there unread
+    long line = 1;               // line of buf[pos]
+    bool word_on_line = false;   // a word of the current line has been read
+    std::size_t line_begin = 0;  // where the current line begins in buf ...
+    bool line_in_buf = true;     // ... unless it began in an earlier block:
+    std::string carried;         // then its first bytes are kept here
+    long mark_line = 0;          // line of the record being read
+    std::string mark_head;       // its first bytes, once the line has ended
+    bool mark_done = false;      // mark_head holds them
+    std::string pending;         // rest of a word that a number stopped inside
+    bool has_pending = false;
+    bool ends_file = false;           // the last word read ends the input
+    long item_line = 0;               // line of the last field read
+    bool item_starts_line = false;    // the last field read is a whole word first on its line
+    unsigned long long item_seq = 0;  // its word's place (0 for the rest of a word)
+    unsigned long long words = 0;     // words read so far
+    std::array<InputWord, 5> recent;  // the last words, recent[seq % 5]
+    std::istringstream parse;         // one stream for the numbers that need it
+    int not_text = 0;                 // 1 a NUL byte, 2 a word beyond MAX_WORD_LENGTH
+    long not_text_line = 0;           // the line where it was found
+};
+
+// ChainRead: the chain file, records of five words: id, x, y, z, name.
+//
+// Inputs:
+//   filename  file to open for reading (a regular file, a pipe, a FIFO)
+// Outputs:
+//   unable    true when the file cannot be opened or read to its end (a
+//             directory, a device error; nothing printed), else false
+//   refused   true when the file is refused with one of the messages below
+//             (the chain is then empty)
+// Returns:
+//   the records in file order. The first id is read as a double and truncated
+//   toward zero (12.7 gives 12; out of the range of int gives INT_MIN); later
+//   ids by an integer extraction (12.7 reads 12 and leaves .7 for x). The last
+//   record is taken whether or not white space follows it. Reading stops at
+//   the first record that does not read completely (a word that is not a
+//   number where a number belongs): quietly when no later line starts a
+//   complete record (trailing TER, END or blank lines are harmless), else
+//   with "ERROR(13): Problem with data - line <n> does not read as a record,
+//   and records follow it: \"<line>\". The end.\n", where <n> is the line of
+//   the record's first word and <line> its text (control characters as '?',
+//   cut after 80 characters and then followed by "...").
+//   Refused as well, with <n> and <line> as above:
+//   - a file that ends inside a record (a number cut short, a missing word):
+//     "ERROR(17): Problem with data - the file ends inside the record of line
+//     <n>, which lacks a word (is the file cut short?): \"<line>\". The
+//     end.\n";
+//   - a record of four words on its line whose fifth word, taken as the
+//     name, begins the next line and is an integer (records of a t
+//     trajectory frame): "ERROR(20): Problem with data - line <n> holds four
+//     words, not the five of a record (residue number, x, y, z, residue
+//     name): \"<line>\". The end.\n";
+//   - input that is not text (ERROR(18), below).
+//   Two consecutive records with equal ids and Dist exactly 0 print
+//   "ERROR(1): Problem with data - two identical atoms with id <id> in the
+//   file. The end.\n" and give an empty chain (not refused).
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool& refused,
+                                 MessageSink& msg = StandardMessages());
+
+// ChainRead without the refusal flag: a refused file gives an empty chain.
+std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable,
+                                 MessageSink& msg = StandardMessages());
+
+// Every reader refuses input that is not text when it reads a word with a
+// NUL byte, "ERROR(18): Problem with data - line <n> holds a NUL byte: the
+// file is not text. The end.\n", or a word longer than MAX_WORD_LENGTH,
+// "ERROR(18): Problem with data - line <n> holds a word of more than
+// MAX_WORD_LENGTH = 4096 characters: the file is not text. The end.\n"; it
+// stops reading there.
+
+// T_ChainReadFirst: recognises the trajectory format from the first words.
+//
+// Returns:
+//   0  t format: first word "t"; timeS = the next word (empty when missing)
+//   1  xyz format: second word "generated"; two more words are skipped and
+//      time = the leading base-10 digits of the first word (strtol, wrapped
+//      modulo 2^32 into an int; 0 without digits)
+//   -1 neither, or the first word (or, for the xyz test, the second) ends
+//      the input
+//   -2 the input is not text: the ERROR(18) message is printed
+// The input is left at the first record of the first frame. A read that
+// fails ends the input; the reader sets read_error, prints nothing for it,
+// and the frame readers then fail their frame (failed set, -1) without a
+// message: the caller says that the file could not be read.
+int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time,
+                     MessageSink& msg = StandardMessages());
+
+// T_ChainRead0: one frame of the t format: records id, x, y, z up to the word
+// "t", which is followed by the next frame's time word.
+//
+// Outputs:
+//   end     set when the input ended or the frame failed; cleared otherwise
+//   failed  set (with end) when the frame does not read and it is said why:
+//           a record that does not read, with a later line that starts a
+//           record or a frame: "ERROR(13): Problem with data - line <n> does
+//           not read as a record, and records follow it: \"<line>\". The
+//           end.\n" (as ChainRead prints it); an input that ends inside a
+//           record, ERROR(17) as ChainRead prints it; input that is not text,
+//           ERROR(18). Cleared otherwise
+//   chain   the frame's records before the end, ids by an integer extraction
+//           from the start of the id word (12.7 gives 12, beyond int the
+//           nearest bound), names empty. A record reads when its id word has
+//           leading digits and its three coordinates read as numbers (the last
+//           one may end the input); a record that does not read is not kept,
+//           and with nothing readable after it (trailing lines) the input
+//           quietly ends there
+// Returns:
+//   the word after "t" (the next frame's time), or "" when the frame ended
+//   the reading.
+// Prints "First number in the file isn't integer. We round it.\n" when the
+// first id word of the frame, read as a double, differs from its truncation.
+std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
+                         bool& failed, MessageSink& msg = StandardMessages());
+
+// T_ChainRead1: one frame of the xyz format, its header already consumed.
+//
+// Inputs/outputs:
+//   nr_of_atoms  in: the frame's atom count (0 or negative reads no record);
+//                out: the next frame's count
+// Outputs:
+//   end    set at the end of the input or on a format error
+//   chain  records with id = 1-based place in the frame, empty names
+// Returns:
+//   0  frame read; end set at the end of the input: no word after the frame,
+//      or a count that does not read with neither itself nor a later line
+//      starting a record or a header (trailing lines)
+//   -1 a record, or the three words after the next count, did not read (the
+//      end of the input after the last z or the third word is no failure; a
+//      count that ends the input lacks its three words): prints "Wrong format
+//      of an input file. Stop.\n"; or the next count does not read and itself
+//      or a later line starts a record or a header: prints "ERROR(14):
+//      Problem with data - line <n> does not begin with the next frame's atom
+//      count, and records follow it (does the count of the frame before match
+//      its records?): \"<line>\". The end.\n"; or the input is not text
+//      (ERROR(18)). end is set; the records read so far stay in chain
+int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
+                 int& nr_of_atoms, MessageSink& msg = StandardMessages());

@@ -1,0 +1,28 @@
+// The report of an analysed loop: its lines on standard output or in the
+// trajectory table, in the forms of option -o.
+#pragma once
+
+#include "command_line.h"
+#include "loop_analysis.h"
+
+#include <ostream>
+
+// Measures printed at the end of a report line: area and perimeter on
+// standard output, radius of gyration in the trajectory table.
+struct LoopMeasures {
+    double area;       // MeshArea of the surface
+    double perimeter;  // Length of the densified loop polygon
+    double Rg;         // radius of gyration of the chain
+};
+
+// PrintFrameReport: the report of a structure or trajectory frame in the form
+// s.output: on standard output for a single structure (traj 0), else partly
+// in the trajectory table f_traj; an empty line follows a single structure's
+// report unless the form is the short one (2 or 4).
+void PrintFrameReport(const RunSettings& s, std::ostream& f_traj, const LoopAnalysis& a,
+                      const LoopMeasures& n);
+
+// PrintSmoothedReport: the report of the smoothed run's matching attempt on
+// standard output, its full lines marked "SMOOTH_" (forms 0, 1 and 3; the
+// others print no line), and an empty line after it when traj is 0.
+void PrintSmoothedReport(const RunSettings& s, const LoopAnalysis& a, const LoopMeasures& n);
