@@ -1,5 +1,5 @@
 // Tests of the per-frame pipeline and the smoothed run: their bounds on
-// absurd input, and the prescribed forms against the forms the run calls.
+// absurd input, and the long-parameter-list forms against the settings forms the run calls.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "messages_of.h"
 #include "stream_capture.h"
@@ -144,7 +144,7 @@ TEST(ObrobJednaKlatke, RefusesAWideNumberingBeforeTheAnalysisAtFileLevelTwo) {
     chain.back().id = 200000;
     std::string cl = "before";
     std::ostringstream table;
-    // The prescribed form prints its messages on standard output.
+    // The long form prints its messages on standard output.
     const std::string out = StandardOutputOf([&] {
         EXPECT_EQ(ObrobJednaKlatke(chain, 1, 12, 0, "ring_1_12", '2', 0, 0, 0, table, 1, 1, false,
                                    0.0, 5.0, MIN_AMINO_DIST, MIN_AMINO_DIST_FROM_BRIDGE,
@@ -188,9 +188,9 @@ std::vector<RunSettings> UnusualSettings() {
     return all;
 }
 
-// The prescribed 21-parameter form reports exactly what the form with the
+// The 21-parameter form reports exactly what the form with the
 // settings struct reports, messages included (on standard output).
-TEST(ObrobJednaKlatke, PrescribedFormMatchesTheSettingsForm) {
+TEST(ObrobJednaKlatke, LongFormMatchesTheSettingsForm) {
     const std::vector<ChainAtom> chain = ThreadedRing(3);
     for (const RunSettings& s : UnusualSettings()) {
         SCOPED_TRACE(s.output);
@@ -215,7 +215,7 @@ TEST(ObrobJednaKlatke, PrescribedFormMatchesTheSettingsForm) {
 }
 
 // Likewise for the smoothed run, whose files are compared too.
-TEST(CalculateSmoothChainAndSurface, PrescribedFormMatchesTheSettingsForm) {
+TEST(CalculateSmoothChainAndSurface, LongFormMatchesTheSettingsForm) {
     const std::vector<ChainAtom> chain = ThreadedRing(3);
     std::vector<RunSettings> all = UnusualSettings();
     all[0].smoothing_number = 7;
@@ -226,7 +226,7 @@ TEST(CalculateSmoothChainAndSurface, PrescribedFormMatchesTheSettingsForm) {
         SCOPED_TRACE(s.output);
         int r1 = 0, r2 = 0;
         std::string out1, out2;
-        const auto files1 = FilesLeftBy("prescribed", [&] {
+        const auto files1 = FilesLeftBy("long", [&] {
             out1 = StandardOutputOf([&] {
                 r1 = CalculateSmoothChainAndSurface(
                     chain, s.begin, s.end, s.control_dist, s.protein, s.ch, s.output, s.traj,
