@@ -158,6 +158,11 @@ int WritePdbFile(const std::string& name, const std::vector<ChainAtom>& allchain
 
 }  // namespace
 
+char ViewerChainLetter(char ch) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    return c >= 0x20 && c < 0x7f ? ch : 'X';
+}
+
 void PrintCannotWrite(const std::string& name, int err) {
     std::cerr << "ERROR: cannot write file " << name << ": " << std::strerror(err != 0 ? err : EIO)
               << std::endl;
@@ -190,6 +195,7 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     // Files that cannot be created or written to the end, each named on
     // standard error; the other files are still written.
     int lost = 0;
+    const char letter = ViewerChainLetter(ch);
     // The two planar pictures need a complete layout; a failed layout is
     // empty, and then neither is made.
     const bool layout = vpR2.size() >= VP.size() &&
@@ -251,10 +257,10 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     const int id0 = allchain.empty() ? 0 : allchain.front().id;
     const int id1 = allchain.empty() ? -1 : allchain.back().id;
     lost += WriteFile(names.fnameTCL, [&](std::ostream& f) {
-        PrintTrianglesTCL_Rainbow(VP, VT, N, endbridge, id0, id1, vi1, ch, f);
+        PrintTrianglesTCL_Rainbow(VP, VT, N, endbridge, id0, id1, vi1, letter, f);
     });
 
-    lost += WritePdbFile(names.fnamePDB, allchain, ch);
+    lost += WritePdbFile(names.fnamePDB, allchain, letter);
     return lost == 0 ? 0 : -1;
 }
 

@@ -10,6 +10,15 @@
 #include <string>
 #include <vector>
 
+// ViewerChainLetter: the chain letter that the PDB file and the VMD script
+// carry: ch itself when it is a printable ASCII character (a blank
+// included), else 'X'. The letter is the last byte of the input's name, which
+// may be a control byte, a Latin-1 letter or a piece of a UTF-8 one: Jmol
+// takes a PDB file holding such a byte for a binary file and loads nothing.
+// Both files get the same letter, so that the script's chain selections
+// match the file's atoms.
+char ViewerChainLetter(char ch);
+
 // WriteToFiles: writes the files of level files (option -f) for one analysed
 // structure into the named files, each opened (created or truncated), filled
 // by its writer and closed before the next:
@@ -41,7 +50,8 @@
 //   vi1, vi1R  the combined crossing list (tail 1, then tail 2, pruned ones
 //              included) and the combined kept list
 //   vsi        surface self-crossings, handed on
-//   n1, n2     tail sizes; protein the name stem; ch the chain letter
+//   n1, n2     tail sizes; protein the name stem; ch the chain letter (as
+//              ViewerChainLetter gives it to the PDB file and the VMD script)
 // Returns:
 //   0, or -1 when a file could not be created or written to the end: each
 //   such file is named on standard error (PrintCannotWrite) and the other

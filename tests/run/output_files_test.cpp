@@ -6,6 +6,7 @@
 #include "mathematica_check.h"
 #include "stream_capture.h"
 
+#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -365,6 +366,9 @@ TEST_F(WriteToFilesTest, OneUnwritableMatrixFileSkipsOnlyItself) {
     }
 }
 
+constexpr const char* kLineOfX =
+    "ATOM      1  CA  ALA X   1           1       2       3  1.00  1.00 C\n";
+
 TEST_F(WriteToFilesTest, PdbRecords) {
     struct Case {
         const char* name;
@@ -397,6 +401,17 @@ TEST_F(WriteToFilesTest, PdbRecords) {
          {1, "ALAX", {1, 2, 3}},
          '$',
          "ATOM      1  CA  XXX $   1           1       2       3  1.00  1.00 C\n"},
+        // A chain letter that is no printable ASCII character (the last byte
+        // of a Latin-1 or UTF-8 name, a control byte) is written X, which
+        // Jmol reads as text; a blank stays.
+        {"Latin-1 letter", {1, "ALA", {1, 2, 3}}, '\xe9', kLineOfX},
+        {"last byte of a UTF-8 letter", {1, "ALA", {1, 2, 3}}, '\xa9', kLineOfX},
+        {"control byte", {1, "ALA", {1, 2, 3}}, '\n', kLineOfX},
+        {"delete", {1, "ALA", {1, 2, 3}}, '\x7f', kLineOfX},
+        {"blank",
+         {1, "ALA", {1, 2, 3}},
+         ' ',
+         "ATOM      1  CA  ALA     1           1       2       3  1.00  1.00 C\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,6 +421,14 @@ TEST_F(WriteToFilesTest, PdbRecords) {
         const std::string dir = FreshDirectory();
         Write(s, 2, dir);
         EXPECT_EQ(ReadFile(dir + "p.pdb"), c.line);
+        // The VMD script selects the chain by the letter that the PDB file
+        // holds (checked where the letter stands in its column and needs no
+        // escape in Tcl).
+        const unsigned char letter = static_cast<unsigned char>(c.line[21]);
+        if (std::isalnum(letter) != 0) {
+            const std::string tcl = ReadFile(dir + "surface_p.tcl");
+            EXPECT_NE(tcl.find(std::string(" 0 chain ") + c.line[21] + " and"), std::string::npos);
+        }
     }
 
     // Records follow the chain; an empty chain gives an empty file.
