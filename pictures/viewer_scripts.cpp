@@ -85,12 +85,12 @@ BridgeRadii RadiiFor(std::size_t vertices) {
 }
 
 // Escaping keeps characters such as $, [, ; or a blank as themselves in
-// VMD's selection instead of being interpreted by Tcl. A control character
-// or a byte above 0x7F (the chain letter is the last byte of the input's
-// name, which may be a Latin-1 letter or a piece of a UTF-8 one) is written
-// \xNN: a backslash before a newline would join two lines, and a byte that
-// is not UTF-8 would be refused by a strict reader of the script. Tcl reads
-// \xNN as the character U+00NN, as it reads such a byte of a file.
+// VMD's selection instead of being interpreted by Tcl. The run hands over a
+// printable ASCII letter (the PDB file carries X for any other); a control
+// character or a byte above 0x7F from another caller is written \xNN: a
+// backslash before a newline would join two lines, and a byte that is not
+// UTF-8 would be refused by a strict reader of the script. Tcl reads \xNN as
+// the character U+00NN, as it reads such a byte of a file.
 std::string TclChain(char chain) {
     const unsigned char c = static_cast<unsigned char>(chain);
     if (c < 0x20 || c >= 0x7f) {

@@ -424,6 +424,17 @@ void PrintNotText(const InputText& t, MessageSink& msg) {
     msg << ": the file is not text. The end.\n";
 }
 
+// Why a field of an xyz frame (a record, or the three words after a count)
+// did not read: input that is not text, or a format error; a read error is
+// reported by the caller.
+void PrintXyzFormatError(const InputText& t, Field f, MessageSink& msg) {
+    if (f == Field::NotText) {
+        PrintNotText(t, msg);
+    } else if (!t.read_error) {
+        msg << "Wrong format of an input file. Stop.\n";
+    }
+}
+
 // After a record, begun on line, whose field f did not read: prints why the
 // input is refused and returns true, or returns false when the input quietly
 // ends there. The input is refused when it is not text, when it ends inside
@@ -668,11 +679,7 @@ int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& cha
             f = ReadDouble(t, atom.A.z);
         }
         if (f != Field::Read) {
-            if (f == Field::NotText) {
-                PrintNotText(t, msg);
-            } else if (!t.read_error) {
-                msg << "Wrong format of an input file. Stop.\n";
-            }
+            PrintXyzFormatError(t, f, msg);
             end = true;
             return -1;
         }
@@ -716,11 +723,7 @@ int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& cha
         f = ReadWord(t, discarded);
     }
     if (f != Field::Read) {
-        if (f == Field::NotText) {
-            PrintNotText(t, msg);
-        } else if (!t.read_error) {
-            msg << "Wrong format of an input file. Stop.\n";
-        }
+        PrintXyzFormatError(t, f, msg);
         end = true;
         return -1;
     }

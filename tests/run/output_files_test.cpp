@@ -123,6 +123,12 @@ TEST_F(WriteToFilesTest, EachLevelWritesItsFiles) {
         ASSERT_FALSE(dir.empty());
         EXPECT_EQ(Write(s, c.files, dir), 0);
         EXPECT_EQ(FilesIn(dir), *c.expected);
+        // The list of a level's files, by which a run refuses an input that
+        // it would overwrite, names exactly the files the level writes.
+        const std::vector<std::string> listed =
+            OutputFilesOfLevel(MakeOutputNames("p", ""), c.files);
+        EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), *c.expected);
+        EXPECT_EQ(listed.size(), c.expected->size());
 
         // The names the run builds, handed over in one struct, give the same files.
         Structure again;

@@ -39,7 +39,7 @@ Suites: trixie
 Components: main
 Enabled: no
 
-# http://snapshot.debian.org/archive/debian/20250520T000000Z
+# URIs: http://commented.example.org/debian
 Types: deb-src deb
 URIs: http://mirror.example.net/debian/
 Suites: trixie-updates trixie
