@@ -188,8 +188,8 @@ int* IntSetting(Opt o, RunSettings& s) {
 }
 
 // The values that an integer option knows, as its warning names them, and
-// the value that the run uses for v: the known value with the same effect
-// where there is one, else v itself. True when v is a known value.
+// the value that the run uses for v: the known value with the same effect.
+// True when v is a known value.
 bool KnownValue(Opt o, long long v, long long& used, const char*& known) {
     used = v;
     switch (o) {
