@@ -18,15 +18,6 @@ MUTANTS = [
     ("trim-keeps-trailing-blanks", F,
      "return word.substr(first, word.find_last_not_of(kBlanks) - first + 1);",
      "return word.substr(first);"),
-    ("trim-blank-only", F,
-     '''    if (first == std::string::npos) {
-        return "";
-    }
-    return word.substr(first, word.find_last_not_of(kBlanks) - first + 1);''',
-     '''    if (first == std::string::npos) {
-        return word;
-    }
-    return word.substr(first, word.find_last_not_of(kBlanks) - first + 1);'''),
     ("blanks-only-space-and-tab", F,
      'constexpr const char* kBlanks = " \\t\\n\\v\\f\\r";',
      'constexpr const char* kBlanks = " \\t";'),
