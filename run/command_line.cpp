@@ -78,9 +78,32 @@ template <typename T> bool ReadPrefix(const std::string& word, T& value, bool& c
     return true;
 }
 
-template <typename T> bool ReadPrefix(const std::string& word, T& value) {
+// The white space that a stream extraction skips before a number, and that a
+// bridge residue argument may carry around its number.
+constexpr const char* kBlanks = " \t\n\v\f\r";
+
+// word without the white space at its two ends.
+std::string Trimmed(const std::string& word) {
+    const std::size_t first = word.find_first_not_of(kBlanks);
+    if (first == std::string::npos) {
+        return "";
+    }
+    return word.substr(first, word.find_last_not_of(kBlanks) - first + 1);
+}
+
+// A bridge residue argument must read completely as an int, white space
+// around it aside: a typo such as "5l" or "51.9" would otherwise analyse
+// another loop, or the loop meant under a name the user did not type.
+bool ReadResidue(const std::string& word, int& value) {
     bool complete = false;
-    return ReadPrefix(word, value, complete);
+    return ReadPrefix(word, value, complete) && complete;
+}
+
+// True when word, read as an unsigned number, had a minus sign that wrapped
+// a value other than 0 around ("-1" reads as 4294967295).
+bool WrappedAround(const std::string& word, unsigned int value) {
+    const std::size_t first = word.find_first_not_of(kBlanks);
+    return value != 0 && first != std::string::npos && word[first] == '-';
 }
 
 // Option names in the order they are compared.
@@ -165,8 +188,8 @@ int* IntSetting(Opt o, RunSettings& s) {
 }
 
 // The values that an integer option knows, as its warning names them, and
-// the value that the run uses for v: the known value with the same effect
-// where there is one, else v itself. True when v is a known value.
+// the value that the run uses for v: the known value with the same effect.
+// True when v is a known value.
 bool KnownValue(Opt o, long long v, long long& used, const char*& known) {
     used = v;
     switch (o) {
@@ -193,24 +216,30 @@ bool KnownValue(Opt o, long long v, long long& used, const char*& known) {
         used = (v < 0 || v > 3) ? 1 : v;
         return v >= 0 && v <= 3;
     case Opt::D:
-        // The triangulation takes more than 2 rings as 1.
+        // The triangulation takes more than 2 rings as 1; v is the value
+        // after any wrap of a minus sign, which the scan warns about too.
         known = "0, 1 or 2";
         used = v > 2 ? 1 : v;
         return v <= 2;
     case Opt::O:
-        // Any other form prints no report line.
-        known = "0, 1, 2, 3 or 4";
-        return v >= 0 && v <= 4;
+        // Every form but 0 to 4 prints no report line, only the empty line,
+        // which 5 stands for.
+        known = "0, 1, 2, 3, 4 or 5 (no report line)";
+        used = (v < 0 || v > 5) ? 5 : v;
+        return v >= 0 && v <= 5;
     case Opt::Traj:
         // A negative value is a trajectory run that forces nothing; one above
-        // 2 a trajectory run with the single-structure precision.
-        known = "0, 1, 2 or a negative integer";
-        return v <= 2;
+        // 2 a trajectory run with the single-structure precision, which 3
+        // stands for.
+        known = "0, 1, 2, 3 (the single-structure precision) or a negative integer";
+        used = v > 3 ? 3 : v;
+        return v <= 3;
     case Opt::Sframe:
-        // A value below 0 changes nothing; one above 2 only drops the rings.
-        known = "0, 1 or 2";
-        used = v < 0 ? 0 : v;
-        return v >= 0 && v <= 2;
+        // A value below 0 changes nothing; one above 2 only drops the rings,
+        // with the single-structure precision, which 3 stands for.
+        known = "0, 1, 2 or 3 (the single-structure precision on the coarsest triangulation)";
+        used = v < 0 ? 0 : (v > 3 ? 3 : v);
+        return v >= 0 && v <= 3;
     case Opt::Step:
         // The range fix of the scan makes a value below 1 into 1.
         known = "a positive integer";
@@ -230,8 +259,9 @@ bool KnownValue(Opt o, long long v, long long& used, const char*& known) {
         used = v < 0 ? 0 : v;
         return v >= 0;
     case Opt::Adv:
-        // Read and unused.
+        // Read and unused: the known value 1 stands for every other one.
         known = "0 or 1";
+        used = v != 0 ? 1 : 0;
         return v == 0 || v == 1;
     default:
         known = "a number";
@@ -286,6 +316,11 @@ bool ScanOptions(int argc, const char* const* argv, std::ostream& err, RunSettin
                     return false;
                 }
                 WarnAboutValue(err, name, second, true, complete, "a number", s.max_lenght);
+            } else {
+                // The maximum of an earlier occurrence, or the default, enters
+                // the check: the user may have meant another.
+                err << "WARNING(25): option '" << name << "' has no second value; the maximum "
+                    << s.max_lenght << " is kept.\n";
             }
             s.check_lenghts_edges = (2 * s.min_lenght < s.max_lenght) &&
                                     (s.max_lenght >= Min_MAX_LENGHT_EDGE) &&
@@ -302,7 +337,8 @@ bool ScanOptions(int argc, const char* const* argv, std::ostream& err, RunSettin
         const long long read = (o == Opt::D) ? static_cast<long long>(s.m) : *IntSetting(o, s);
         long long used = read;
         const char* known_values = "";
-        const bool known = KnownValue(o, read, used, known_values);
+        const bool known =
+            KnownValue(o, read, used, known_values) && !(o == Opt::D && WrappedAround(value, s.m));
         WarnAboutValue(err, name, value, known, complete, known_values, used);
         if (o == Opt::Step && s.step < 1) {
             s.step = 1;
@@ -356,12 +392,12 @@ int ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::
         PrintUsage(out, argc > 0 ? argv[0] : "");
         return 0;
     }
-    if (!ReadPrefix(std::string(argv[2]), s.begin)) {
+    if (!ReadResidue(argv[2], s.begin)) {
         err << "ERROR(9) Wrong arguments - 2nd one: " << argv[2]
             << " should be an integer number (it is index of the begin of the loop).\n";
         return -1;
     }
-    if (!ReadPrefix(std::string(argv[3]), s.end)) {
+    if (!ReadResidue(argv[3], s.end)) {
         err << "ERROR(9) Wrong arguments - 3rd one: " << argv[3]
             << " should be an integer number (it is index of the end of the loop).\n";
         return -1;
@@ -381,6 +417,8 @@ int ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::
     if (s.sframe > 0) {
         s.m = 0;
     }
-    s.protein = MakeStem(argv[1], argv[2], argv[3], s.ch);
+    // The stem carries the residue arguments as typed, without the white
+    // space around them, which would end up in the report and file names.
+    s.protein = MakeStem(argv[1], Trimmed(argv[2]), Trimmed(argv[3]), s.ch);
     return 1;
 }

@@ -39,17 +39,24 @@ struct RunSettings {
 // Returns 1 when the run goes on; 0 when it must end with exit status 0 after
 // the usage text (on out); -1 when it must end with exit status 255 after an
 // ERROR(9) message (on err).
+// The two bridge residue arguments must read completely as ints; white space
+// around the number is allowed and left out of the stem ("+51" and "051"
+// stay as typed there), anything else ("51.9", "5l", "1e2", "") is an
+// ERROR(9).
 // A word in the place of an option name that is none is skipped alone (the
 // next word is then read as a name) after "WARNING(24): '<word>' is not an
 // option; skipped.\n" on err, a last word as well; a last word that is an
 // option name, left without its value, gets "WARNING(25): option '<name>'
-// has no value; ignored.\n". A value that reads as the option's number only
-// in part (a word after the number: "0.5" or "1e0" for an integer option), or
-// that is none of the values the option knows, gets "WARNING(26): option
-// '<name>' value '<word>' is not <known values>; used as <value>.\n", the
-// value being the known one with the same effect where there is one ("-f 7"
-// is used as 3), else the number read; the setting itself is what the scan
-// gives without the warning. The run goes on after each of these.
+// has no value; ignored.\n", and -cl with its first value as the last word
+// "WARNING(25): option '-cl' has no second value; the maximum <max> is
+// kept.\n". A value that reads as the option's number only in part (a word
+// after the number: "0.5" or "1e0" for an integer option), or that is none
+// of the values the option knows (a minus sign before a -d value that is not
+// 0 included), gets "WARNING(26): option '<name>' value '<word>' is not
+// <known values>; used as <value>.\n", the value being the known one with
+// the same effect ("-f 7" is used as 3, "-d -1" as 1); the setting itself is
+// what the scan gives without the warning. The run goes on after each of
+// these.
 int ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                      RunSettings& s);
 

@@ -82,10 +82,24 @@ const OptionCase kOptionCases[] = {
      "WARNING(24): '-traj1' is not an option; skipped.\n"},
     {"trailing name ignored, with a warning", {"-o", "3", "-f"}, 0, 1, 1, 3, 0, 1,
      "WARNING(25): option '-f' has no value; ignored.\n"},
-    {"-cl with one value at the end warns of nothing", {"-o", "3", "-cl", "1"}, 0, 1, 1, 3, 0, 1},
+    {"-cl with one value at the end keeps the maximum, with a warning", {"-o", "3", "-cl", "1"},
+     0, 1, 1, 3, 0, 1,
+     "WARNING(25): option '-cl' has no second value; the maximum 5 is kept.\n"},
     {"value read by prefix", {"-o", "12abc"}, 0, 1, 1, 12, 0, 1,
-     "WARNING(26): option '-o' value '12abc' is not 0, 1, 2, 3 or 4; used as 12.\n"},
-    {"-d with a minus sign wraps", {"-d", "-1"}, 0, 1, 1, 0, 0, 4294967295u,
+     "WARNING(26): option '-o' value '12abc' is not 0, 1, 2, 3, 4 or 5 (no report line); "
+     "used as 5.\n"},
+    // A minus sign before -d wraps the number around; the warning names the
+    // known value that the wrapped number acts as.
+    {"-d -1 wraps to the largest", {"-d", "-1"}, 0, 1, 1, 0, 0, 4294967295u,
+     "WARNING(26): option '-d' value '-1' is not 0, 1 or 2; used as 1.\n"},
+    {"-d -4294967295 wraps to 1", {"-d", "-4294967295"}, 0, 1, 1, 0, 0, 1,
+     "WARNING(26): option '-d' value '-4294967295' is not 0, 1 or 2; used as 1.\n"},
+    {"-d -4294967294 wraps to 2", {"-d", "-4294967294"}, 0, 1, 1, 0, 0, 2,
+     "WARNING(26): option '-d' value '-4294967294' is not 0, 1 or 2; used as 2.\n"},
+    {"-d -0 is 0", {"-d", "-0"}, 0, 1, 1, 0, 0, 0},
+    {"-d with blanks before the minus sign", {"-d", " -4294967294"}, 0, 1, 1, 0, 0, 2,
+     "WARNING(26): option '-d' value ' -4294967294' is not 0, 1 or 2; used as 2.\n"},
+    {"-d 2 after a wrapped one", {"-d", "-1", "-d", "2"}, 0, 1, 1, 0, 0, 2,
      "WARNING(26): option '-d' value '-1' is not 0, 1 or 2; used as 1.\n"},
     {"traj forces the short table form",
      {"-traj", "1", "-o", "0", "-f", "2", "-pa", "1"}, 0, 1, 1, 4, 0, 0},
@@ -159,28 +173,49 @@ const ValueCase kValueCases[] = {
     {{"-f", "02", "-o", "+4", "-l", " 3 "}, {"-f", "2", "-o", "4", "-l", "3"}, ""},
     {{"-cl", "1e0", "6.0"}, {"-cl", "1", "6"}, ""},
     {{"-traj", "-1", "-sm_nr", "100", "-redAC", "0"}, {}, ""},
-    // Values the option does not know: the known value with the same effect.
+    // Values the option does not know: the known value with the same effect,
+    // one or two per option (-l, -step and -d in the table above, -cl knows
+    // every number).
     {{"-f", "7"}, {}, "WARNING(26): option '-f' value '7' is not 0, 1, 2 or 3; used as 3.\n"},
     {{"-f", "-1"}, {}, "WARNING(26): option '-f' value '-1' is not 0, 1, 2 or 3; used as 0.\n"},
     {{"-pa", "-1"}, {}, "WARNING(26): option '-pa' value '-1' is not 0 or 1; used as 1.\n"},
+    {{"-cd", "2"}, {}, "WARNING(26): option '-cd' value '2' is not 0 or 1; used as 1.\n"},
     {{"-trajout", "5"}, {}, "WARNING(26): option '-trajout' value '5' is not 0 or 1; used as 1.\n"},
     {{"-sm", "-1"}, {}, "WARNING(26): option '-sm' value '-1' is not 0 or 1; used as 0.\n"},
+    {{"-sm", "2"}, {}, "WARNING(26): option '-sm' value '2' is not 0 or 1; used as 1.\n"},
     {{"-d", "3"}, {}, "WARNING(26): option '-d' value '3' is not 0, 1 or 2; used as 1.\n"},
+    {{"-o", "7"}, {},
+     "WARNING(26): option '-o' value '7' is not 0, 1, 2, 3, 4 or 5 (no report line); used as 5.\n"},
+    {{"-o", "-1"}, {},
+     "WARNING(26): option '-o' value '-1' is not 0, 1, 2, 3, 4 or 5 (no report line); "
+     "used as 5.\n"},
+    {{"-traj", "4"}, {},
+     "WARNING(26): option '-traj' value '4' is not 0, 1, 2, 3 (the single-structure precision) "
+     "or a negative integer; used as 3.\n"},
     {{"-sframe", "-2"}, {},
-     "WARNING(26): option '-sframe' value '-2' is not 0, 1 or 2; used as 0.\n"},
+     "WARNING(26): option '-sframe' value '-2' is not 0, 1, 2 or 3 (the single-structure "
+     "precision on the coarsest triangulation); used as 0.\n"},
+    {{"-sframe", "4"}, {},
+     "WARNING(26): option '-sframe' value '4' is not 0, 1, 2 or 3 (the single-structure "
+     "precision on the coarsest triangulation); used as 3.\n"},
     {{"-sm_nr", "101"}, {},
      "WARNING(26): option '-sm_nr' value '101' is not an integer from 0 to 100; used as 16.\n"},
     {{"-sm_nr", "-3"}, {},
      "WARNING(26): option '-sm_nr' value '-3' is not an integer from 0 to 100; used as 0.\n"},
+    {{"-redAC", "-5"}, {},
+     "WARNING(26): option '-redAC' value '-5' is not an integer of 0 or more; used as 0.\n"},
     {{"-redBr", "-1"}, {},
      "WARNING(26): option '-redBr' value '-1' is not an integer of 0 or more; used as 0.\n"},
-    // No known value has their effect: the value itself.
-    {{"-o", "5"}, {}, "WARNING(26): option '-o' value '5' is not 0, 1, 2, 3 or 4; used as 5.\n"},
-    {{"-traj", "3"}, {},
-     "WARNING(26): option '-traj' value '3' is not 0, 1, 2 or a negative integer; used as 3.\n"},
-    {{"-sframe", "3"}, {},
-     "WARNING(26): option '-sframe' value '3' is not 0, 1 or 2; used as 3.\n"},
-    {{"-adv", "2"}, {}, "WARNING(26): option '-adv' value '2' is not 0 or 1; used as 2.\n"},
+    {{"-redEnd", "-2"}, {},
+     "WARNING(26): option '-redEnd' value '-2' is not an integer of 0 or more; used as 0.\n"},
+    {{"-adv", "2"}, {}, "WARNING(26): option '-adv' value '2' is not 0 or 1; used as 1.\n"},
+    {{"-adv", "-1"}, {}, "WARNING(26): option '-adv' value '-1' is not 0 or 1; used as 1.\n"},
+    // The largest and smallest known values warn of nothing.
+    {{"-o", "5", "-traj", "3", "-sframe", "3", "-f", "3", "-sm_nr", "0", "-sm", "0", "-step", "1",
+      "-cd", "1", "-trajout", "0"},
+     {},
+     ""},
+    {{"-o", "0", "-traj", "-7", "-sframe", "0", "-f", "0", "-adv", "1", "-sm", "1"}, {}, ""},
 };
 // clang-format on
 
@@ -216,6 +251,22 @@ const ClCase kClCases[] = {
     {"2 and 5", {"-cl", "2", "5"}, 2.0, 5.0, true, nullptr},
     {"3 and 5: 2*min not below max", {"-cl", "3", "5"}, 3.0, 5.0, false, nullptr},
     {"1 and 2.9: max below 3", {"-cl", "1", "2.9"}, 1.0, 2.9, false, nullptr},
+    {"1 and 3: max at its bound", {"-cl", "1", "3"}, 1.0, 3.0, true, nullptr},
+    {"1.5 and 3: 2*min equal to max", {"-cl", "1.5", "3"}, 1.5, 3.0, false, nullptr},
+    {"3 and 7: min at its bound", {"-cl", "3", "7"}, 3.0, 7.0, true, nullptr},
+    {"3.5 and 8: min above 3", {"-cl", "3.5", "8"}, 3.5, 8.0, false, nullptr},
+    {"one value after two keeps the earlier max",
+     {"-cl", "2", "8", "-cl", "3.5"},
+     3.5,
+     8.0,
+     false,
+     nullptr},
+    {"first value unreadable",
+     {"-cl", "abc", "6"},
+     0,
+     0,
+     false,
+     "ERROR(9): Invalid number abc after '-cl'.\n"},
     {"second value taken even if it looks like a name",
      {"-cl", "1", "-f"},
      0,
@@ -262,6 +313,61 @@ TEST(ParseCommandLine, ArgumentErrorsGoToStandardError) {
     EXPECT_NE(p.out.find("Usage of the program: ./loopsurf<file> <begin_of_loop>"),
               std::string::npos);
     EXPECT_EQ(p.out.substr(p.out.size() - 2), "\n\n");
+}
+
+// A bridge residue argument reads completely as an int, blanks around it
+// aside, or the run is refused before anything is read.
+struct ResidueCase {
+    const char* arg2;
+    const char* arg3;
+    int begin, end;
+    const char* stem;   // on success
+    const char* wrong;  // the argument named by ERROR(9), "2nd" or "3rd"; nullptr on success
+};
+
+// clang-format off
+const ResidueCase kResidueCases[] = {
+    {"30", "51", 30, 51, "1abc_30_51", nullptr},
+    {" 30", "51 ", 30, 51, "1abc_30_51", nullptr},
+    {"\t30\n", " \v51\r\f", 30, 51, "1abc_30_51", nullptr},
+    {"+30", "051", 30, 51, "1abc_+30_051", nullptr},
+    {"51", " -3", -3, 51, "1abc_51_-3", nullptr},
+    {"30", "5l", 0, 0, nullptr, "3rd"},
+    {"30", "51.9", 0, 0, nullptr, "3rd"},
+    {"30", "51x", 0, 0, nullptr, "3rd"},
+    {"30", "1e2", 0, 0, nullptr, "3rd"},
+    {"30", "0x33", 0, 0, nullptr, "3rd"},
+    {"30", "51 2", 0, 0, nullptr, "3rd"},
+    {"30", "", 0, 0, nullptr, "3rd"},
+    {"30", "  ", 0, 0, nullptr, "3rd"},
+    {"30", "-2147483649", 0, 0, nullptr, "3rd"},
+    {"5l", "51", 0, 0, nullptr, "2nd"},
+    {" 30.", "51", 0, 0, nullptr, "2nd"},
+    {"", "51", 0, 0, nullptr, "2nd"},
+    {"2147483648", "51", 0, 0, nullptr, "2nd"},
+    {"30x", "51x", 0, 0, nullptr, "2nd"},  // the third is not examined
+};
+// clang-format on
+
+TEST(ParseCommandLine, BridgeResiduesReadWhole) {
+    for (const ResidueCase& c : kResidueCases) {
+        SCOPED_TRACE(std::string("'") + c.arg2 + "' '" + c.arg3 + "'");
+        const Parsed p = Parse({}, {"loopsurf", "data/1abc.txt", c.arg2, c.arg3});
+        EXPECT_EQ(p.out, "");
+        if (c.wrong == nullptr) {
+            ASSERT_EQ(p.result, 1);
+            EXPECT_EQ(p.err, "");
+            EXPECT_EQ(p.s.begin, c.begin);
+            EXPECT_EQ(p.s.end, c.end);
+            EXPECT_EQ(p.s.protein, c.stem);
+            continue;
+        }
+        EXPECT_EQ(p.result, -1);
+        const bool second = std::string(c.wrong) == "2nd";
+        EXPECT_EQ(p.err, std::string("ERROR(9) Wrong arguments - ") + c.wrong + " one: " +
+                             (second ? c.arg2 : c.arg3) + " should be an integer number (it is " +
+                             "index of the " + (second ? "begin" : "end") + " of the loop).\n");
+    }
 }
 
 struct StemCase {
