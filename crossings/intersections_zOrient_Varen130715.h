@@ -255,5 +255,7 @@ int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersect
 
 // WriteNeighbours: to standard output (or msg), one flushed line per
 // element, B "(" ac1 "," ac2 "):  " and every acids entry followed by ", ";
-// then "------" and a flushed line end (also for an empty list). Always 0.
+// then "------" and a flushed line end (also for an empty list). The residue
+// names come from the input: their control bytes are written \xNN
+// (LineText), so that each crossing keeps one line. Always 0.
 int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg = StandardMessages());

@@ -1,5 +1,6 @@
 // Writers of crossing token lists and of the residue neighbourhoods of crossings.
 #include "intersections_zOrient_Varen130715.h"
+#include "line_text.h"
 
 #include <ostream>
 #include <string>
@@ -65,9 +66,9 @@ int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersect
 
 int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg) {
     for (const Intersection& e : vi) {
-        msg << e.B << "(" << e.ac1 << "," << e.ac2 << "):  ";
+        msg << e.B << "(" << LineText(e.ac1) << "," << LineText(e.ac2) << "):  ";
         for (const std::string& s : e.acids) {
-            msg << s << ", ";
+            msg << LineText(s) << ", ";
         }
         msg << std::endl;
     }

@@ -1,6 +1,8 @@
 // The rainbow ramp, near-zero snapping and Python string texts of the picture files.
 #include "picture_rules.h"
 
+#include "line_text.h"
+
 void RainbowRamp(int k, int I, ColourRGB& colour) {
     const int interval = I < 1 ? 1 : I;
     const int q = k / interval;
@@ -96,10 +98,8 @@ std::string PythonStringText(const std::string& s) {
         if (c == '\\' || c == '\'') {
             t += '\\';
             t += c;
-        } else if (u < 0x20 || u == 0x7f) {
-            t += "\\x";
-            t += kHex[u >> 4];
-            t += kHex[u & 0x0f];
+        } else if (IsControlByte(u)) {
+            AppendHexEscape(t, u);
         } else if (u >= 0x80) {
             const std::size_t length = Utf8SequenceLength(s, i);
             if (length > 0) {

@@ -2,6 +2,7 @@
 // script, and the parts that every VMD script shares. They draw the surface,
 // the bridge and the pierced triangles; vertex coordinates are written as
 // they are, without snapping.
+#include "line_text.h"
 #include "pictures.h"
 #include "vmd_script_parts.h"
 
@@ -94,8 +95,9 @@ BridgeRadii RadiiFor(std::size_t vertices) {
 std::string TclChain(char chain) {
     const unsigned char c = static_cast<unsigned char>(chain);
     if (c < 0x20 || c >= 0x7f) {
-        constexpr char kHex[] = "0123456789abcdef";
-        return std::string("\\x") + kHex[c >> 4] + kHex[c & 0x0f];
+        std::string text;
+        AppendHexEscape(text, c);
+        return text;
     }
     const bool plain = std::isalnum(c) != 0;
     return plain ? std::string(1, chain) : std::string("\\") + chain;

@@ -4,6 +4,7 @@
 
 #include "GLN.h"
 #include "baricentre.h"
+#include "line_text.h"
 #include "pictures.h"
 
 #include <cerrno>
@@ -114,14 +115,16 @@ std::string PdbCoordinate(double c) {
 
 // One alpha-carbon ATOM record per residue, in chain order. The residue
 // number is both the atom serial and the residue sequence number; a name of
-// other than three characters becomes XXX. Returns the system's error number
-// of the first line that could not be written, 0 when none failed.
+// other than three characters becomes XXX, and so does one that holds a
+// control byte (escaped, it would break the columns; raw, perhaps the line).
+// Returns the system's error number of the first line that could not be
+// written, 0 when none failed.
 int WritePdb(std::FILE* file_pdb, const std::vector<ChainAtom>& allchain, char ch) {
     const std::string strch(1, ch);
     int err = 0;
     for (const ChainAtom& a : allchain) {
         const std::string id = std::to_string(a.id);
-        const std::string ac = a.ac.size() == 3 ? a.ac : "XXX";
+        const std::string ac = a.ac.size() == 3 && !HasControlByte(a.ac) ? a.ac : "XXX";
         const std::string x = PdbCoordinate(a.A.x);
         const std::string y = PdbCoordinate(a.A.y);
         const std::string z = PdbCoordinate(a.A.z);
@@ -164,12 +167,11 @@ char ViewerChainLetter(char ch) {
 }
 
 void PrintCannotWrite(const std::string& name, int err) {
-    std::cerr << "ERROR: cannot write file " << name << ": " << std::strerror(err != 0 ? err : EIO)
-              << std::endl;
+    PrintNotMade(name, std::strerror(err != 0 ? err : EIO));
 }
 
 void PrintNotMade(const std::string& name, const std::string& reason) {
-    std::cerr << "ERROR: cannot write file " << name << ": " << reason << std::endl;
+    std::cerr << "ERROR: cannot write file " << LineText(name) << ": " << reason << std::endl;
 }
 
 int CloseOutput(std::ofstream& f, const std::string& name) {

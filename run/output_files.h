@@ -57,8 +57,9 @@ char ViewerChainLetter(char ch);
 //   such file is named on standard error (PrintCannotWrite) and the other
 //   files are still written.
 // PDB line: "ATOM  %5s  CA  %s %s%4s    %8s%8s%8s  1.00  1.00 C\n" with the
-// residue number (twice), the name (XXX unless it has 3 characters), the
-// chain letter and the three coordinates, each the default text cut to 7
+// residue number (twice), the name (XXX unless it has 3 characters and no
+// control byte: the file is read by columns and line by line), the chain
+// letter and the three coordinates, each the default text cut to 7
 // characters; a text with an exponent is replaced by 3 fixed decimals first.
 int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<PointR3>& VP,
                  std::vector<PointR2>& vpR2, const std::vector<Triangle>& VT,
@@ -82,13 +83,14 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
 
 // PrintCannotWrite: names an output file that could not be created or written
 // to the end on standard error, in one line: "ERROR: cannot write file <name>:
-// <reason>\n", the reason being the system's text for the error number err
-// (that of EIO when err is 0).
+// <reason>\n", the name with its control bytes escaped (LineText), the reason
+// being the system's text for the error number err (that of EIO when err is
+// 0).
 void PrintCannotWrite(const std::string& name, int err);
 
 // PrintNotMade: names an output file asked for that the run cannot make, on
 // standard error, in the form of PrintCannotWrite: "ERROR: cannot write file
-// <name>: <reason>\n".
+// <name>: <reason>\n", the name escaped as there.
 void PrintNotMade(const std::string& name, const std::string& reason);
 
 // CloseOutput: closes the output file f, called name, and checks it: a full

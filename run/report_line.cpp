@@ -4,6 +4,7 @@
 #include "report_line.h"
 
 #include "intersections_zOrient_Varen130715.h"
+#include "line_text.h"
 
 #include <iostream>
 
@@ -26,8 +27,9 @@ void Tokens(const TokenTarget& t, const std::vector<Intersection>& vi, int orien
     }
 }
 
+// The stem's control bytes are escaped: the report is read line by line.
 void PieceA(std::ostream& o, const std::string& protein, int begin, int end) {
-    o << protein << " " << begin << " " << end << " XX ";
+    o << LineText(protein) << " " << begin << " " << end << " XX ";
 }
 
 void PieceB(std::ostream& o, const LoopAnalysis& a) {

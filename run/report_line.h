@@ -18,11 +18,13 @@ struct LoopMeasures {
 // PrintFrameReport: the report of a structure or trajectory frame in the form
 // s.output: on standard output for a single structure (traj 0), else partly
 // in the trajectory table f_traj; an empty line follows a single structure's
-// report unless the form is the short one (2 or 4).
+// report unless the form is the short one (2 or 4). The stem's control bytes
+// are written \xNN (LineText).
 void PrintFrameReport(const RunSettings& s, std::ostream& f_traj, const LoopAnalysis& a,
                       const LoopMeasures& n);
 
 // PrintSmoothedReport: the report of the smoothed run's matching attempt on
 // standard output, its full lines marked "SMOOTH_" (forms 0, 1 and 3; the
-// others print no line), and an empty line after it when traj is 0.
+// others print no line), and an empty line after it when traj is 0; the stem
+// is escaped as in PrintFrameReport.
 void PrintSmoothedReport(const RunSettings& s, const LoopAnalysis& a, const LoopMeasures& n);

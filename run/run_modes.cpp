@@ -3,6 +3,7 @@
 #include "run_modes.h"
 
 #include "chain_checks.h"
+#include "line_text.h"
 #include "output_files.h"
 #include "output_names.h"
 #include "pipeline.h"
@@ -38,13 +39,13 @@ int RefuseInputAsOutput(const std::string& file, const RunSettings& s) {
     if (name.empty()) {
         return 0;
     }
-    std::cerr << "ERROR(21): Wrong arguments - the input file " << file
-              << " is also the output file " << name << " of this run. The end.\n";
+    std::cerr << "ERROR(21): Wrong arguments - the input file " << LineText(file)
+              << " is also the output file " << LineText(name) << " of this run. The end.\n";
     return -1;
 }
 
 void PrintCannotOpen(const std::string& file, MessageSink& msg) {
-    msg << "ERROR(0): We couldn't open the file: " << file << ". The end.\n";
+    msg << "ERROR(0): We couldn't open the file: " << LineText(file) << ". The end.\n";
 }
 
 // The header lines of the trajectory table that follow the chain ids; they
@@ -103,7 +104,7 @@ int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSin
         return -1;  // a record that does not read: the reader has named its line
     }
     if (allchain.empty()) {
-        msg << "ERROR(4): Empty file " << file
+        msg << "ERROR(4): Empty file " << LineText(file)
             << " or two identical atoms in the chain. The end.\n";
         return -1;
     }
@@ -155,7 +156,7 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
         return -1;
     }
     if (type == -1) {
-        msg << "ERROR(4): Empty file " << file << " or it has wrong format. The end.\n";
+        msg << "ERROR(4): Empty file " << LineText(file) << " or it has wrong format. The end.\n";
         return -1;
     }
     if (type < 0) {
@@ -175,7 +176,9 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
         PrintCannotWrite(tableName, errno);
         return -1;
     }
-    table << "#Path to the analyzed file: " << file << std::endl;
+    // Control bytes of the path are escaped, so that every header line
+    // starts with '#' and no header line passes for a frame line.
+    table << "#Path to the analyzed file: " << LineText(file) << std::endl;
     table << "#Id_begin_chain id_end_chain id_begin_loop id_end_loop: ";
 
     std::vector<ChainAtom> allchain;

@@ -18,7 +18,10 @@
 // not be created or written to the end. Such a file is named on standard
 // error and the run goes on with the rest, except for a trajectory table that
 // cannot be created: the run then ends before any frame is read. The empty
-// "niewaznypliczek.txt" of a single structure is not checked.
+// "niewaznypliczek.txt" of a single structure is not checked. Every message
+// and table line that names the input file or an output file writes the
+// name's control bytes as \xNN (LineText), so that the name stays on its
+// line; the files themselves are created under the names' own bytes.
 int RunSingleStructure(const std::string& file, const RunSettings& s,
                        MessageSink& msg = StandardMessages());
 int RunTrajectory(const std::string& file, const RunSettings& s,

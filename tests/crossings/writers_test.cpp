@@ -131,4 +131,18 @@ TEST(WriteNeighbours, OneLinePerCrossingThenTheRule) {
     EXPECT_EQ(msg2.str(), "------\n");
 }
 
+// Residue names come from the input file: a control byte in one is written
+// \xNN, so that each crossing keeps its one line.
+TEST(WriteNeighbours, ControlBytesOfNamesAreEscaped) {
+    Intersection a;
+    a.B = 3;
+    a.ac1 = "A\nB";
+    a.ac2 = "\x1b[0";
+    a.acids = {"2L\rS", "3S\x01R", "4G\x7fY"};
+    std::ostringstream msg;
+    EXPECT_EQ(WriteNeighbours({a}, msg), 0);
+    EXPECT_EQ(msg.str(), "3(A\\x0aB,\\x1b[0):  2L\\x0dS, 3S\\x01R, 4G\\x7fY, \n"
+                         "------\n");
+}
+
 }  // namespace

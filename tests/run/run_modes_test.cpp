@@ -177,4 +177,108 @@ TEST_F(InScratchDirectory, InputThatIsAnOutputIsRefused) {
     }
 }
 
+// Every byte of a file.
+std::string FileText(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The chain of the end-to-end cases' thread1.txt as a t-format frame: tail 1
+// pierces the loop 7-16 once.
+const char* const kThreadedFrame =
+    "t 1\n1 0.7 0.3 9.5\n2 0.7 0.3 5.7\n3 0.7 0.3 1.9\n4 0.7 0.3 -1.9\n5 4.3 0.3 -2.9\n"
+    "6 7.5 0.2 -2.5\n7 6.1485 0 0\n8 4.9743 3.614 0\n9 1.9 5.8476 0\n10 -1.9 5.8476 0\n"
+    "11 -4.9743 3.614 0\n12 -6.1485 0 0\n13 -4.9743 -3.614 0\n14 -1.9 -5.8476 0\n"
+    "15 1.9 -5.8476 0\n16 4.9743 -3.614 0\n17 4.9743 -3.614 3.8\n18 4.9743 -3.614 7.6\n"
+    "19 4.9743 -3.614 11.4\n20 4.9743 -3.614 15.2\n21 4.9743 -3.614 19\n";
+
+// A line end in the input's name stays inside the table's first header line
+// (written \x0a): every header line starts with '#', and the frame line
+// follows them. The table itself is named with the stem's own bytes.
+TEST_F(InScratchDirectory, LineEndInTheInputNameStaysInItsHeaderLine) {
+    std::ofstream("tr\nx.txt") << kThreadedFrame;
+    RunSettings s;
+    s.begin = 7;
+    s.end = 16;
+    s.protein = "tr\nx_7_16";
+    s.traj = 1;
+    s.output = 4;
+    int status = 0;
+    const std::string messages =
+        MessagesOf([&](MessageSink& m) { status = RunTrajectory("tr\nx.txt", s, m); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(messages, "");
+    EXPECT_EQ(FileText("traj_tr\nx_7_16.txt"),
+              "#Path to the analyzed file: tr\\x0ax.txt\n"
+              "#Id_begin_chain id_end_chain id_begin_loop id_end_loop: 1 21 7 16\n"
+              "#More detailed algorithm: False\n"
+              "#More detailed output: False\n"
+              "#Checked distances in the chain: True\n"
+              "#Minimal distance between crossings (not to be reduced): 10\n"
+              "#Minimal distance between crossing and tail end (not to be reduced): 3\n"
+              "#Minimal distance between crossing and loop (not to be reduced): 3\n"
+              "1\t1 0 | -3 | | L-1N\n");
+}
+
+struct NamedFailureCase {
+    const char* name;
+    bool trajectory;
+    const char* input;
+    const char* content;  // nullptr: no input file
+    const char* stem;
+    const char* in_the_way;  // a directory of this name, or nullptr
+    const char* messages;
+    const char* errors;  // standard error
+};
+
+// clang-format off
+const NamedFailureCase kNamedFailureCases[] = {
+    {"cannot open", false, "a\x1b[2Jb.txt", nullptr, "a\x1b[2Jb_1_2", nullptr,
+     "ERROR(0): We couldn't open the file: a\\x1b[2Jb.txt. The end.\n", ""},
+    {"empty structure", false, "e\tf.txt", "", "e\tf_1_2", nullptr,
+     "ERROR(4): Empty file e\\x09f.txt or two identical atoms in the chain. The end.\n", ""},
+    {"unknown trajectory format", true, "e\rf.txt", "", "e\rf_1_2", nullptr,
+     "ERROR(4): Empty file e\\x0df.txt or it has wrong format. The end.\n", ""},
+    {"input is the table", true, "traj_x\x01_1_2.txt", "t 1\n", "x\x01_1_2", nullptr, "",
+     "ERROR(21): Wrong arguments - the input file traj_x\\x01_1_2.txt is also the output file "
+     "traj_x\\x01_1_2.txt of this run. The end.\n"},
+    {"table in the way", true, "d\x7f.txt", "t 1\n1 0 0 0\n", "d\x7f_1_2",
+     "traj_d\x7f_1_2.txt", "",
+     "ERROR: cannot write file traj_d\\x7f_1_2.txt: Is a directory\n"},
+};
+// clang-format on
+
+// The messages that name the input file or an output file write the name's
+// control bytes as \xNN, on either stream.
+TEST_F(InScratchDirectory, MessagesNamingAFileEscapeItsControlBytes) {
+    for (const NamedFailureCase& c : kNamedFailureCases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::directory_entry& e : fs::directory_iterator(".")) {
+            fs::remove_all(e.path());
+        }
+        if (c.content != nullptr) {
+            std::ofstream(c.input) << c.content;
+        }
+        if (c.in_the_way != nullptr) {
+            fs::create_directory(c.in_the_way);
+        }
+        RunSettings s;
+        s.begin = 1;
+        s.end = 2;
+        s.protein = c.stem;
+        s.traj = c.trajectory ? 1 : 0;
+        int status = 0;
+        std::string messages;
+        const std::string errors = StandardErrorOf([&] {
+            messages = MessagesOf([&](MessageSink& m) {
+                status =
+                    c.trajectory ? RunTrajectory(c.input, s, m) : RunSingleStructure(c.input, s, m);
+            });
+        });
+        EXPECT_EQ(status, -1);
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(errors, c.errors);
+    }
+}
+
 }  // namespace
