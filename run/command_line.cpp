@@ -2,6 +2,8 @@
 // rules, the output name stem and the chain letter.
 #include "command_line.h"
 
+#include "line_text.h"
+
 #include <sstream>
 #include <utility>
 
@@ -146,7 +148,7 @@ Opt OptionOf(const std::string& w) {
 }
 
 void PrintInvalidNumber(std::ostream& err, const std::string& value, const std::string& name) {
-    err << "ERROR(9): Invalid number " << value << " after '" << name << "'.\n";
+    err << "ERROR(9): Invalid number " << LineText(value) << " after '" << name << "'.\n";
 }
 
 // The int-valued setting that an option writes, or nullptr for -d and -cl.
@@ -278,15 +280,15 @@ void WarnAboutValue(std::ostream& err, const std::string& name, const std::strin
     if (known && complete) {
         return;
     }
-    err << "WARNING(26): option '" << name << "' value '" << word << "' is not " << known_values
-        << "; used as " << used << ".\n";
+    err << "WARNING(26): option '" << name << "' value '" << LineText(word) << "' is not "
+        << known_values << "; used as " << used << ".\n";
 }
 
 // A word in the place of an option name that names no option is skipped
 // alone, so that the word after it is read as a name: a typo must not drop
 // an option in silence.
 void WarnUnknownWord(std::ostream& err, const std::string& word) {
-    err << "WARNING(24): '" << word << "' is not an option; skipped.\n";
+    err << "WARNING(24): '" << LineText(word) << "' is not an option; skipped.\n";
 }
 
 // Scans the option words from argv[4] on. Returns false after printing an
@@ -393,12 +395,12 @@ int ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::
         return 0;
     }
     if (!ReadResidue(argv[2], s.begin)) {
-        err << "ERROR(9) Wrong arguments - 2nd one: " << argv[2]
+        err << "ERROR(9) Wrong arguments - 2nd one: " << LineText(argv[2])
             << " should be an integer number (it is index of the begin of the loop).\n";
         return -1;
     }
     if (!ReadResidue(argv[3], s.end)) {
-        err << "ERROR(9) Wrong arguments - 3rd one: " << argv[3]
+        err << "ERROR(9) Wrong arguments - 3rd one: " << LineText(argv[3])
             << " should be an integer number (it is index of the end of the loop).\n";
         return -1;
     }

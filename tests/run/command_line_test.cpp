@@ -307,6 +307,23 @@ TEST(ParseCommandLine, ArgumentErrorsGoToStandardError) {
     EXPECT_EQ(p.err, "ERROR(9) Wrong arguments - 3rd one: 3000000000 should be an integer number "
                      "(it is index of the end of the loop).\n");
 
+    // A typed word that is echoed keeps its message on one line.
+    p = Parse({}, {"loopsurf", "f.txt", "1\n2", "5"});
+    EXPECT_EQ(p.result, -1);
+    EXPECT_EQ(p.err, "ERROR(9) Wrong arguments - 2nd one: 1\\x0a2 should be an integer number (it "
+                     "is index of the begin of the loop).\n");
+    p = Parse({}, {"loopsurf", "f.txt", "1", "5\r"});
+    EXPECT_EQ(p.err, "");
+    p = Parse({}, {"loopsurf", "f.txt", "1", "5\x01"});
+    EXPECT_EQ(p.err, "ERROR(9) Wrong arguments - 3rd one: 5\\x01 should be an integer number (it "
+                     "is index of the end of the loop).\n");
+    p = Parse({"-\x1b[2J", "-f", "2\n"});
+    EXPECT_EQ(p.err, "WARNING(24): '-\\x1b[2J' is not an option; skipped.\n");
+    p = Parse({"-f", "2\x01"});
+    EXPECT_EQ(p.err, "WARNING(26): option '-f' value '2\\x01' is not 0, 1, 2 or 3; used as 2.\n");
+    p = Parse({"-cl", "x\ny"});
+    EXPECT_EQ(p.err, "ERROR(9): Invalid number x\\x0ay after '-cl'.\n");
+
     p = Parse({}, {"./loopsurf", "f.txt", "1"});
     EXPECT_EQ(p.result, 0);
     EXPECT_EQ(p.err, "");
