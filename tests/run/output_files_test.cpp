@@ -199,13 +199,13 @@ TEST_F(WriteToFilesTest, FailedLayoutMakesNoPlanarPicture) {
     std::ofstream(dir + "F_PYsvgBari_p.py") << "earlier run\n";
     std::ofstream(dir + "barycentric_p.m") << "earlier run\n";
     std::ostringstream msg;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(WriteNamed(s, 2, dir, msg), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    int result = 0;
+    EXPECT_EQ(StandardErrorOf([&] { result = WriteNamed(s, 2, dir, msg); }),
               "ERROR: cannot write file " + dir +
                   "F_PYsvgBari_p.py: the surface has no planar layout\n"
                   "ERROR: cannot write file " +
                   dir + "barycentric_p.m: the surface has no planar layout\n");
+    EXPECT_EQ(result, -1);
     EXPECT_EQ(msg.str(), "ERROR(23) in baricentre.\n");
     EXPECT_EQ(FilesIn(dir), kLevel2WithoutPlanar);
 
@@ -215,11 +215,10 @@ TEST_F(WriteToFilesTest, FailedLayoutMakesNoPlanarPicture) {
     const std::string dir2 = FreshDirectory();
     fs::create_directory(dir2 + "F_PYsvgBari_p.py");
     std::ostringstream msg2;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(WriteNamed(s, 1, dir2, msg2), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(StandardErrorOf([&] { result = WriteNamed(s, 1, dir2, msg2); }),
               "ERROR: cannot write file " + dir2 +
                   "F_PYsvgBari_p.py: the surface has no planar layout\n");
+    EXPECT_EQ(result, -1);
     EXPECT_EQ(msg2.str(), "ERROR(23) in baricentre.\n");
     EXPECT_EQ(FilesIn(dir2), (std::set<std::string>{"F_PYsvgBari_p.py", "surface_p.jms"}));
     EXPECT_TRUE(fs::is_directory(dir2 + "F_PYsvgBari_p.py"));
@@ -229,9 +228,8 @@ TEST_F(WriteToFilesTest, FailedLayoutMakesNoPlanarPicture) {
     t.vi1R[0].T = 7;
     const std::string dir3 = FreshDirectory();
     std::ostringstream msg3;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(WriteNamed(t, 1, dir3, msg3), -1);
-    testing::internal::GetCapturedStderr();
+    StandardErrorOf([&] { result = WriteNamed(t, 1, dir3, msg3); });
+    EXPECT_EQ(result, -1);
     EXPECT_EQ(FilesIn(dir3), std::set<std::string>{"surface_p.jms"});
 }
 
