@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -231,6 +233,111 @@ TEST_F(WriteToFilesTest, FailedLayoutMakesNoPlanarPicture) {
     StandardErrorOf([&] { result = WriteNamed(t, 1, dir3, msg3); });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(FilesIn(dir3), std::set<std::string>{"surface_p.jms"});
+}
+
+// What stands at the name of a planar picture that is not made: a regular
+// file (an earlier run's picture, also one with a second name) is removed,
+// anything else (a directory, a symbolic link whatever it points to, a FIFO)
+// is left alone as it is, and nothing is created in its place. Each planar
+// picture of level 2 is tried, the other one's name left free.
+TEST_F(WriteToFilesTest, StalePlanarPictureIsRemovedOnlyWhenARegularFile) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path, const std::string& dir);
+        bool removed;
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&, const std::string&) {}, true},
+        {"regular file",
+         [](const std::string& p, const std::string&) { std::ofstream(p) << "x\n"; }, true},
+        {"hard link of another file",
+         [](const std::string& p, const std::string& d) {
+             std::ofstream(d + "kept.txt") << "kept\n";
+             fs::create_hard_link(d + "kept.txt", p);
+         },
+         true},
+        {"directory", [](const std::string& p, const std::string&) { fs::create_directory(p); },
+         false},
+        {"symbolic link to a regular file",
+         [](const std::string& p, const std::string& d) {
+             std::ofstream(d + "kept.txt") << "kept\n";
+             fs::create_symlink("kept.txt", p);
+         },
+         false},
+        {"dangling symbolic link",
+         [](const std::string& p, const std::string&) { fs::create_symlink("nowhere.txt", p); },
+         false},
+        {"symbolic link to a directory",
+         [](const std::string& p, const std::string& d) {
+             fs::create_directory(d + "kept");
+             fs::create_symlink("kept", p);
+         },
+         false},
+        {"FIFO",
+         [](const std::string& p, const std::string&) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         false},
+    };
+    for (const Case& c : cases) {
+        for (const char* picture : {"F_PYsvgBari_p.py", "barycentric_p.m"}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + picture);
+            Structure s;
+            s.vpR2.clear();
+            const std::string dir = FreshDirectory();
+            const std::string path = dir + picture;
+            c.make(path, dir);
+            const std::set<std::string> before = FilesIn(dir);
+            const fs::file_type kind = fs::symlink_status(path).type();
+            std::ostringstream msg;
+            int result = 0;
+            EXPECT_EQ(StandardErrorOf([&] { result = WriteNamed(s, 2, dir, msg); }),
+                      "ERROR: cannot write file " + dir +
+                          "F_PYsvgBari_p.py: the surface has no planar layout\n"
+                          "ERROR: cannot write file " +
+                          dir + "barycentric_p.m: the surface has no planar layout\n");
+            EXPECT_EQ(result, -1);
+            std::set<std::string> after = before;
+            after.insert({"surface_p.jms", "surface_p.m", "surface_p.tcl", "p.pdb"});
+            if (c.removed) {
+                after.erase(picture);
+            } else {
+                EXPECT_EQ(fs::symlink_status(path).type(), kind);
+            }
+            EXPECT_EQ(FilesIn(dir), after);
+            if (fs::exists(dir + "kept.txt")) {
+                EXPECT_EQ(ReadFile(dir + "kept.txt"), "kept\n");
+            }
+        }
+    }
+}
+
+// A regular file of a planar picture's name that cannot be removed (its
+// directory is write-protected) stays, and the message says so. The
+// superuser removes it all the same, so the case runs only for others.
+TEST_F(WriteToFilesTest, StalePlanarPictureThatCannotBeRemovedIsNamed) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes into a write-protected directory";
+    }
+    Structure s;
+    s.vpR2.clear();
+    const std::string dir = FreshDirectory();
+    const std::string locked = dir + "locked/";
+    fs::create_directory(locked);
+    std::ofstream(locked + "F_PYsvgBari_p.py") << "earlier run\n";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    OutputNames names = NamesIn(dir);
+    names.fnameBariPySvg = locked + "F_PYsvgBari_p.py";
+    std::ostringstream msg;
+    int result = 0;
+    const std::string err = StandardErrorOf([&] {
+        result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
+                              1, names, msg);
+    });
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(err, "ERROR: cannot write file " + locked +
+                       "F_PYsvgBari_p.py: the surface has no planar layout, and the file of that "
+                       "name from before stays: Permission denied\n");
+    EXPECT_EQ(ReadFile(locked + "F_PYsvgBari_p.py"), "earlier run\n");
 }
 
 // Files that cannot be created, or not written to the end (a full disk shows
