@@ -105,6 +105,7 @@ const PythonTextCase kPythonTextCases[] = {
     {"last surrogate", "\xed\xbf\xbf", "\\udced\\udcbf\\udcbf"},
     {"three-byte form cut by a plain byte", "\xe2\x82x", "\\udce2\\udc82x"},
     {"three-byte lead before a plain byte", "\xe2(\xa1", "\\udce2(\\udca1"},
+    {"three-byte form cut by a new lead byte", "\xe2\x82\xc3\xa9", "\\udce2\\udc82\xc3\xa9"},
     {"first four-byte form", "\xf0\x90\x80\x80", "\xf0\x90\x80\x80"},
     {"overlong four-byte form", "\xf0\x8f\xbf\xbf", "\\udcf0\\udc8f\\udcbf\\udcbf"},
     {"lead bytes above U+10FFFF", "\xf5\x80\x80\x80\xf8\x88\x80\x80\x80",

@@ -237,11 +237,13 @@ std::vector<RunMode> AllModes() {
     };
 }
 
-// How the input of a run reaches an output's name.
-enum class Way { ByName, Symlink, HardLink };
+// How the input of a run reaches an output's name: it is that name, the
+// name is a symbolic or a hard link to it, or the input is a symbolic link
+// to the file of that name.
+enum class Way { ByName, Symlink, HardLink, InputSymlink };
 
 // Every file of every mode that is the input, whether given by the output's
-// name, through a symbolic link of that name or through a hard link, is
+// name, through a symbolic link either way or through a hard link, is
 // refused with ERROR(21) naming it, and the input keeps its bytes; a name
 // that the mode does not write, hard-linked to the input, lets the run go on
 // to its reader (whose refusal of the chain ends it).
@@ -263,23 +265,25 @@ TEST_F(InScratchDirectory, EveryOutputOfEveryModeIsRefused) {
         for (const std::string& name : every) {
             const bool output =
                 std::find(m.outputs.begin(), m.outputs.end(), name) != m.outputs.end();
-            for (const Way way : {Way::ByName, Way::Symlink, Way::HardLink}) {
+            for (const Way way : {Way::ByName, Way::Symlink, Way::HardLink, Way::InputSymlink}) {
                 if (!output && way != Way::HardLink) {
                     continue;
                 }
-                SCOPED_TRACE(std::string(m.name) + ": " + name + " " +
-                             (way == Way::ByName    ? "by name"
-                              : way == Way::Symlink ? "through a symlink"
-                                                    : "through a hard link"));
+                const char* const how[] = {"by name", "through a symlink", "through a hard link",
+                                           "as a symlink to it"};
+                SCOPED_TRACE(std::string(m.name) + ": " + name + " " + how[static_cast<int>(way)]);
                 for (const fs::directory_entry& e : fs::directory_iterator(".")) {
                     fs::remove_all(e.path());
                 }
                 const std::string input = way == Way::ByName ? name : "in.txt";
-                std::ofstream(input) << chain;
+                const std::string real = way == Way::InputSymlink ? name : input;
+                std::ofstream(real) << chain;
                 if (way == Way::Symlink) {
                     fs::create_symlink(input, name);
                 } else if (way == Way::HardLink) {
                     fs::create_hard_link(input, name);
+                } else if (way == Way::InputSymlink) {
+                    fs::create_symlink(name, input);
                 }
                 int status = 0;
                 std::string messages;
@@ -294,7 +298,7 @@ TEST_F(InScratchDirectory, EveryOutputOfEveryModeIsRefused) {
                 });
                 EXPECT_EQ(status, -1);
                 EXPECT_EQ(out, "");
-                std::ifstream in(input);
+                std::ifstream in(real);
                 EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), chain);
                 if (output) {
                     EXPECT_EQ(err, "ERROR(21): Wrong arguments - the input file " + input +
