@@ -14,7 +14,6 @@
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -310,34 +309,35 @@ TEST_F(WriteToFilesTest, StalePlanarPictureIsRemovedOnlyWhenARegularFile) {
     }
 }
 
-// A regular file of a planar picture's name that cannot be removed (its
-// directory is write-protected) stays, and the message says so. The
-// superuser removes it all the same, so the case runs only for others.
+// A regular file of a planar picture's name that cannot be removed stays,
+// and the message says so with the system's reason. /proc/self/status
+// stands for it: a regular file that nobody can remove, not even the
+// superuser (a write-protected directory stops only others).
 TEST_F(WriteToFilesTest, StalePlanarPictureThatCannotBeRemovedIsNamed) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into a write-protected directory";
+    const std::string unremovable = "/proc/self/status";
+    if (!fs::is_regular_file(fs::symlink_status(unremovable))) {
+        GTEST_SKIP() << "no " << unremovable << " here";
     }
     Structure s;
     s.vpR2.clear();
     const std::string dir = FreshDirectory();
-    const std::string locked = dir + "locked/";
-    fs::create_directory(locked);
-    std::ofstream(locked + "F_PYsvgBari_p.py") << "earlier run\n";
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     OutputNames names = NamesIn(dir);
-    names.fnameBariPySvg = locked + "F_PYsvgBari_p.py";
+    names.fnameBariPySvg = unremovable;
     std::ostringstream msg;
     int result = 0;
     const std::string err = StandardErrorOf([&] {
         result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
                               1, names, msg);
     });
-    fs::permissions(locked, fs::perms::owner_all);
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(err, "ERROR: cannot write file " + locked +
-                       "F_PYsvgBari_p.py: the surface has no planar layout, and the file of that "
-                       "name from before stays: Permission denied\n");
-    EXPECT_EQ(ReadFile(locked + "F_PYsvgBari_p.py"), "earlier run\n");
+    const std::string said = "ERROR: cannot write file " + unremovable +
+                             ": the surface has no planar layout, and the file of that name from "
+                             "before stays: ";
+    EXPECT_EQ(err.substr(0, said.size()), said);
+    EXPECT_GT(err.size(), said.size() + 1);  // the reason
+    EXPECT_EQ(err.find('\n'), err.size() - 1);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(unremovable)));
+    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"surface_p.jms"});
 }
 
 // Files that cannot be created, or not written to the end (a full disk shows
