@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
 # The layout of every tracked .h/.cpp against .clang-format; a drifting file
-# fails the run (scripts/check_format.sh --fix rewrites it).
+# fails the run (scripts/check_format.sh --fix rewrites it), as does a test
+# source that uses GoogleTest's private testing::internal.
 scripts/check_format.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON -DWARNINGS_AS_ERRORS=ON
 cmake --build build-test -j "$(nproc)"

@@ -18,12 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (unable) {
         Finding("ChainRead cannot open a file that exists", "");
     }
-    const bool said = msg.str().find("ERROR(13)") != std::string::npos ||
-                      msg.str().find("ERROR(17)") != std::string::npos ||
-                      msg.str().find("ERROR(18)") != std::string::npos ||
-                      msg.str().find("ERROR(20)") != std::string::npos;
-    if (refused && (!chain.empty() || !said)) {
-        Finding("ChainRead refused a file without its message or kept records", msg.str());
+    // A refusal says why, in a message of its own that begins with ERROR and
+    // ends its line, and keeps no record; a chain that comes back with
+    // records comes without any message (ERROR(1) of two identical atoms
+    // gives an empty chain). Whatever the refusals are, none is silent.
+    const std::string said = msg.str();
+    const bool error = said.rfind("ERROR", 0) == 0 || said.find("\nERROR") != std::string::npos;
+    if (refused && (!chain.empty() || !error || said.back() != '\n')) {
+        Finding("ChainRead refused a file without its message or kept records", said);
+    }
+    if (!chain.empty() && !said.empty()) {
+        Finding("ChainRead printed a message and returned records", said);
     }
     // A chain of n records needs n * 5 words, each at least one byte and a separator.
     if (chain.size() > size / 10 + 1) {

@@ -66,9 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
+    // A command line that fails the run says why on standard error, in a
+    // line that begins with ERROR, and prints nothing else before it ends.
     if (r == -1) {
-        if (err.str().find("ERROR(9)") == std::string::npos) {
-            Finding("the command line fails the run without an ERROR(9) message",
+        const std::string e = err.str();
+        if (!out.str().empty() ||
+            (e.rfind("ERROR", 0) != 0 && e.find("\nERROR") == std::string::npos)) {
+            Finding("the command line fails the run without an ERROR message on standard error",
                     out.str() + err.str());
         }
         return 0;
@@ -76,15 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r != 1) {
         Finding("ParseCommandLine returned a value outside -1, 0, 1", std::to_string(r));
     }
-    // A run that goes on may only have warned about words it skipped and
-    // option values that it read in part or does not know.
+    // A run that goes on may only have warned (about words it skipped,
+    // options without their values, values read in part or unknown): every
+    // line on standard error is a warning, and nothing is on standard output.
     std::istringstream warnings(err.str());
     std::string line;
     bool other = !out.str().empty();
     while (std::getline(warnings, line)) {
-        other =
-            other || (line.rfind("WARNING(24): '", 0) != 0 && line.rfind("WARNING(25): ", 0) != 0 &&
-                      line.rfind("WARNING(26): option '", 0) != 0);
+        other = other || line.rfind("WARNING(", 0) != 0;
         if (line.rfind("WARNING(26): ", 0) == 0) {
             CheckUsedAsIsKnown(line);
         }

@@ -13,9 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (type < -2 || type > 1) {
         Finding("T_ChainReadFirst returned a value outside 0, 1, -1, -2", std::to_string(type));
     }
-    if ((type == -2) != (msg.str().find("ERROR(18)") != std::string::npos)) {
-        Finding("T_ChainReadFirst refused input as not text without its message, or the reverse",
+    // Only a refusal (-2) prints a message, and it begins with ERROR.
+    if ((type == -2) != (msg.str().rfind("ERROR", 0) == 0)) {
+        Finding("T_ChainReadFirst refused input without an ERROR message, or printed one and "
+                "went on",
                 msg.str());
+    }
+    if (type != -2 && !msg.str().empty()) {
+        Finding("T_ChainReadFirst printed a message without refusing the input", msg.str());
     }
     if (type < 0) {
         return 0;
@@ -35,11 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::size_t before = msg.str().size();
             bool failed = false;
             T_ChainRead0(text, end, chain, failed, msg);
+            // A frame that fails ends the reading and says why in an ERROR
+            // message; one that reads prints no ERROR (its only note is the
+            // rounded first number).
             const std::string said = msg.str().substr(before);
-            if (failed && (!end || (said.find("ERROR(13)") == std::string::npos &&
-                                    said.find("ERROR(17)") == std::string::npos &&
-                                    said.find("ERROR(18)") == std::string::npos))) {
-                Finding("T_ChainRead0 failed without ending or without its message", msg.str());
+            const bool error =
+                said.rfind("ERROR", 0) == 0 || said.find("\nERROR") != std::string::npos;
+            if (failed != error || (failed && !end)) {
+                Finding("T_ChainRead0 failed without ending or without an ERROR message, or "
+                        "printed one and went on",
+                        msg.str());
             }
         } else {
             const std::size_t before = msg.str().size();
@@ -47,8 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (r != 0 && r != -1) {
                 Finding("T_ChainRead1 returned a value outside 0, -1", std::to_string(r));
             }
-            if (r == -1 && (!end || msg.str().size() == before)) {
-                Finding("T_ChainRead1 failed without ending or without its message", msg.str());
+            // A frame that fails ends the reading and says why; one that
+            // reads prints nothing.
+            if ((r == -1) != (msg.str().size() > before) || (r == -1 && !end)) {
+                Finding("T_ChainRead1 failed without ending or without its message, or printed "
+                        "one and went on",
+                        msg.str());
             }
             if (r == -1) {
                 break;

@@ -121,49 +121,107 @@ void CheckFiles(const RunSettings& s, int status, bool lost) {
     }
 }
 
-// Every file that a successful run must leave exists: the table of a
-// trajectory whose format was recognised; for a single structure that was
-// analysed (status 0 without the ERROR(4) of an empty chain), the dummy
-// report file and the files of the levels asked for, and after a reported
-// match of the smoothed run (its "SMOOTH_" line) the smoothed run's files of
-// those levels, at least of level 1. A surface that cannot be flattened
-// ("ERROR(23) in baricentre.") leaves out its drawing script.
-void CheckRequiredFiles(const RunSettings& s, int status, const std::string& out) {
+// True when text holds a line that begins with prefix.
+bool HasLineStarting(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0 || text.find("\n" + prefix) != std::string::npos;
+}
+
+// True when the run named the file name on standard error as one that it
+// could not write or make.
+bool NamedAsLost(const std::string& err, const std::string& name) {
+    return err.find("ERROR: cannot write file " + name + ": ") != std::string::npos;
+}
+
+// The trajectory format that the run's reader recognises from the first
+// words of content: 0 (t) or 1 (xyz), negative when it recognises none or
+// refuses the input (not text).
+int RecognisedFormat(const std::string& content) {
+    std::ostringstream quiet;  // the run prints the reader's messages itself
+    std::istringstream in(content);
+    InputText text;
+    text.in = &in;
+    std::string timeS;
+    double time = 0.0;
+    return T_ChainReadFirst(text, timeS, time, quiet);
+}
+
+// What the run said and left is consistent. What a run must leave follows
+// from its status, from what it said and from the format that its reader
+// recognises, never from a list of message numbers, so that a refusal added
+// later needs no change here:
+//   - a run that fails says so: a line beginning with ERROR on standard
+//     output or standard error; standard error holds nothing else;
+//   - every run writes its table first (the dummy report file of a single
+//     structure, the table of a trajectory): without it no file is left;
+//   - a run that fails, prints nothing on standard output and names no file
+//     that it could not write was refused before it read its input: it
+//     leaves no file;
+//   - a trajectory leaves its table exactly when its reader recognises the
+//     format from the first words (unless it names the table as not
+//     written); a trajectory that succeeds has its table;
+//   - a single structure that succeeds leaves the dummy file and the files
+//     of the levels asked for, and after a reported match of the smoothed
+//     run (its "SMOOTH_" line) the smoothed run's files of those levels, at
+//     least of level 1.
+void CheckRequiredFiles(const RunSettings& s, int status, const std::string& content,
+                        const std::string& out, const std::string& err) {
     const std::vector<std::string> present = FilesHere();
-    const auto need = [&](const std::string& name) {
-        if (std::find(present.begin(), present.end(), name) == present.end()) {
-            Finding("a successful run did not write a file that it must write",
-                    name + " (stem " + s.protein + ", -f " + std::to_string(s.files) + ", status " +
-                        std::to_string(status) + ")");
-        }
+    const auto has = [&](const std::string& name) {
+        return std::find(present.begin(), present.end(), name) != present.end();
     };
-    if (out.find("ERROR(4)") != std::string::npos) {
-        return;  // an empty chain or an unknown trajectory format
+    const std::string detail = " (stem " + s.protein + ", -f " + std::to_string(s.files) +
+                               ", status " + std::to_string(status) + ")";
+    if (status == -1 && !HasLineStarting(out, "ERROR") && !HasLineStarting(err, "ERROR")) {
+        Finding("the run failed without an ERROR message", out + err);
+    }
+    std::istringstream errLines(err);
+    for (std::string line; std::getline(errLines, line);) {
+        if (line.rfind("ERROR", 0) != 0) {
+            Finding("standard error holds a line that is no ERROR message", err);
+        }
+    }
+    const bool lost = err.find("ERROR: cannot write file ") != std::string::npos;
+    const std::string table = s.traj == 0 ? "niewaznypliczek.txt" : "traj_" + s.protein + ".txt";
+    const std::size_t others = present.size() - (has("chain.txt") ? 1 : 0);
+    if (!has(table) && others > 0) {
+        Finding("the run left files but not its table, which it writes first", table + detail);
+    }
+    if (status == -1 && out.empty() && !lost && others > 0) {
+        Finding("a run refused before reading its input left files", err + detail);
     }
     if (s.traj != 0) {
-        need("traj_" + s.protein + ".txt");
+        const bool recognised = RecognisedFormat(content) >= 0;
+        if (recognised != has(table) && !(recognised && NamedAsLost(err, table))) {
+            Finding(recognised ? "a trajectory whose format was recognised has no table"
+                               : "a trajectory whose format was not recognised has a table",
+                    table + detail + "\n" + out);
+        }
+        if (status == 0 && !has(table)) {
+            Finding("a successful trajectory run has no table", table + detail);
+        }
         return;
     }
     if (status != 0) {
         return;
     }
-    need("niewaznypliczek.txt");
-    const bool unflattened = out.find("ERROR(23) in baricentre.") != std::string::npos;
+    const auto need = [&](const std::string& name) {
+        if (!has(name)) {
+            Finding("a successful run did not write a file that it must write", name + detail);
+        }
+    };
+    need(table);
     const auto needLevels = [&](int top, const std::string& suffix) {
         const std::vector<std::vector<std::string>> levels = FilesOfLevels(s.protein, suffix);
         for (int level = 1; level <= std::min(top, 3); ++level) {
             for (const std::string& name : levels[static_cast<std::size_t>(level - 1)]) {
-                if (!(unflattened && name.rfind("F_PYsvgBari_", 0) == 0)) {
-                    need(name);
-                }
+                need(name);
             }
         }
     };
     needLevels(s.files, "");
     const std::string smoothLine = "SMOOTH_" + s.protein + " ";
-    const bool smoothMatched = out.rfind(smoothLine, 0) == 0 ||
-                               out.find("\n" + smoothLine) != std::string::npos ||
-                               out.find("\nN " + smoothLine) != std::string::npos;
+    const bool smoothMatched =
+        HasLineStarting(out, smoothLine) || out.find("\nN " + smoothLine) != std::string::npos;
     if ((s.smooth > 0 || s.smoothing_number > 0) && smoothMatched) {
         needLevels(std::max(s.files, 1), "_smooth");
     }
@@ -218,10 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Only a name too long for the file system keeps a file from being
     // written in the scratch directory.
     const bool lost = err.find("ERROR: cannot write file ") != std::string::npos;
-    if (status == -1 && out.text.str().find("ERROR") == std::string::npos && !lost) {
-        Finding("the run failed without an ERROR message", out.text.str() + err);
-    }
     CheckFiles(s, status, lost);
-    CheckRequiredFiles(s, status, out.text.str());
+    CheckRequiredFiles(s, status, content, out.text.str(), err);
     return 0;
 }

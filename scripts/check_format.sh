@@ -2,9 +2,16 @@
 # Checks that every tracked C++ source (.h, .cpp) is laid out as clang-format
 # lays it out with the repository's .clang-format, and names each file that
 # drifts. With --fix it rewrites those files in place instead.
+# It also fails when a tracked test source (.h, .cpp under tests/) uses
+# GoogleTest's private namespace testing::internal, whose members change
+# between GoogleTest releases without notice; tests capture the standard
+# streams with tests/support/stream_capture.h instead. Each such line is
+# named; --fix cannot mend it.
 #
-#   scripts/check_format.sh          exit 0: all files formatted; 1: some drift
-#   scripts/check_format.sh --fix    rewrites the drifting files, exit 0
+#   scripts/check_format.sh          exit 0: all files formatted and no test
+#                                    uses testing::internal; 1: otherwise
+#   scripts/check_format.sh --fix    rewrites the drifting files; exit 0, or 1
+#                                    when a test uses testing::internal
 #
 # Exit status 2 when clang-format is missing or the arguments are wrong.
 # CLANG_FORMAT names the program to use (default: clang-format).
@@ -31,6 +38,27 @@ case "${1:-}" in
     ;;
 esac
 
+# Tests that reach into GoogleTest's private namespace, one "file:line:text"
+# a line; outside a git checkout, every test source below tests/.
+private_api() {
+    if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+        git grep -n -F 'testing::internal' -- 'tests/*.h' 'tests/*.cpp' || true
+    elif [ -d tests ]; then
+        grep -rn -F --include='*.h' --include='*.cpp' 'testing::internal' tests || true
+    fi
+}
+internal="$(private_api)"
+api_status=0
+if [ -n "$internal" ]; then
+    while IFS= read -r hit; do
+        echo "uses testing::internal: $hit"
+    done <<< "$internal"
+    echo "check_format: tests use GoogleTest's private namespace testing::internal;" \
+        "capture standard output or error with tests/support/stream_capture.h" \
+        "(StandardOutputOf, StandardErrorOf) instead" >&2
+    api_status=1
+fi
+
 tool="${CLANG_FORMAT:-clang-format}"
 if ! command -v "$tool" > /dev/null 2>&1; then
     echo "check_format: $tool not found (scripts/setup.sh installs Debian's clang-format)" >&2
@@ -46,7 +74,7 @@ case "$major" in
     if [ "$fix" -eq 1 ]; then
         exit 2
     fi
-    exit 0
+    exit "$api_status"
     ;;
 esac
 
@@ -73,7 +101,7 @@ done
 
 if [ "${#drift[@]}" -eq 0 ]; then
     echo "check_format: ${#files[@]} files formatted (clang-format $major)"
-    exit 0
+    exit "$api_status"
 fi
 if [ "$fix" -eq 1 ]; then
     for f in "${drift[@]}"; do
@@ -81,7 +109,7 @@ if [ "$fix" -eq 1 ]; then
         echo "formatted $f"
     done
     echo "check_format: ${#drift[@]} of ${#files[@]} files formatted (clang-format $major)"
-    exit 0
+    exit "$api_status"
 fi
 for f in "${drift[@]}"; do
     echo "not formatted: $f"

@@ -15,7 +15,9 @@
 # Exit status 0 when Jmol ran within the time limit (JMOL_TIMEOUT seconds,
 # default 120), reported no error and wrote the picture, and, with a PDB file,
 # when the picture holds pixels of the surface; otherwise 1, after Jmol's
-# console. The console is kept in PNG.log.
+# console. The console is kept in PNG.log. The virtual X server has a limit
+# of its own for starting (XVFB_TIMEOUT seconds, default 60), so that a short
+# limit for Jmol does not fail a server that starts slowly on a busy machine.
 #
 # The surface check: after the picture, Jmol turns the surface's triangles
 # (the script's "polygon" draw objects, pierced ones included) off and writes
@@ -35,6 +37,7 @@ pdb=""
 size=${4:-500}
 view=${5:-}
 limit=${JMOL_TIMEOUT:-120}
+xvfb_limit=${XVFB_TIMEOUT:-60}
 log=$png.log
 
 work=$(mktemp -d)
@@ -85,7 +88,7 @@ xvfb_pid=""
 display=""
 
 # start_server: starts Xvfb and sets display; 1 when it ended or did not
-# report a display within the time limit.
+# report a display within its time limit.
 start_server() {
     local waited=0
     : > "$work/display"
@@ -93,7 +96,7 @@ start_server() {
         3> "$work/display" >> "$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     while ! grep -q '^[0-9][0-9]*$' "$work/display"; do
-        if ! kill -0 "$xvfb_pid" 2> /dev/null || [ "$waited" -ge $((limit * 10)) ]; then
+        if ! kill -0 "$xvfb_pid" 2> /dev/null || [ "$waited" -ge $((xvfb_limit * 10)) ]; then
             stop_server
             return 1
         fi

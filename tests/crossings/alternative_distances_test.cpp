@@ -102,25 +102,27 @@ TEST(FindTheDistanseInTriangulationV, UnreachablePairsCountNothing) {
     EXPECT_EQ(FindTheDistanseInTriangulationV(vt, vp, 0, 0, vp[1], vp[1]), 0.0);
 }
 
-// Processor time used by this process, in milliseconds.
-double ProcessorMilliseconds() {
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+// Processor-time clock ticks per millisecond. The wait is checked in ticks,
+// as sleepcp counts it: milliseconds computed in floating point from two
+// tick counts can round to just below the whole number asked for.
+constexpr std::clock_t kTicksPerMillisecond = CLOCKS_PER_SEC / 1000;
 
 TEST(Sleepcp, Returns) {
     // A wait keeps the processor busy for at least the time asked, and not
-    // for a multiple of it (the clock counts microseconds).
-    double start = ProcessorMilliseconds();
+    // for a multiple of it (the clock counts microseconds). Processor time
+    // does not run while the process waits for a core, so a loaded machine
+    // changes neither bound.
+    std::clock_t start = std::clock();
     sleepcp(30);
-    const double busy = ProcessorMilliseconds() - start;
-    EXPECT_GE(busy, 30.0);
-    EXPECT_LT(busy, 1000.0);
+    const std::clock_t busy = std::clock() - start;
+    EXPECT_GE(busy, 30 * kTicksPerMillisecond);
+    EXPECT_LT(busy, 1000 * kTicksPerMillisecond);
     // No time or a negative time: back at once.
-    start = ProcessorMilliseconds();
+    start = std::clock();
     sleepcp(0);
     sleepcp(-5);
     sleepcp(-2000000000);
-    EXPECT_LT(ProcessorMilliseconds() - start, 20.0);
+    EXPECT_LT(std::clock() - start, 20 * kTicksPerMillisecond);
 }
 
 }  // namespace

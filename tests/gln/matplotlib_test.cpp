@@ -4,9 +4,9 @@
 #include "GLN.h"
 #include "gln_extras.h"
 #include "gln_fixtures.h"
+#include "scratch_directory.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -86,9 +86,9 @@ TEST(MatrixScripts, DrawUnderMatplotlib) {
     ASSERT_EQ(real.ac.size(), 46u);
     ASSERT_GT(real.n1, 2);
     ASSERT_GT(real.n2, 2);
-    const std::string dir = "gln_matplotlib";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    ScratchDirectory scratch("gln_matplotlib");
+    const std::string dir = scratch.path();
+    ASSERT_FALSE(dir.empty());
     const std::string t1 = dir + "/matrixGLN_1crn_A_16_26_t1.py";
     const std::string t2 = dir + "/matrixGLN_1crn_A_16_26_t2.py";
     const std::string standalone = dir + "/matrixGLN_1crn_A_16_26_t1_standalone.py";
@@ -123,8 +123,8 @@ TEST(MatrixScripts, DrawUnderMatplotlib) {
         EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << path;
         EXPECT_GT(png.size(), 1000u) << path;
     }
-    if (!HasFailure()) {
-        std::filesystem::remove_all(dir);  // kept for a look when something failed
+    if (HasFailure()) {
+        scratch.Keep();  // for a look at what was drawn
     }
 }
 

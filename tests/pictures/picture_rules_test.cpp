@@ -1,8 +1,11 @@
 // Tests of the rainbow ramp, near-zero snapping and the Python string texts.
 #include "number_texts.h"
 #include "picture_rules.h"
+#include "run_command.h"
+#include "scratch_directory.h"
 
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -88,6 +91,27 @@ const PythonTextCase kPythonTextCases[] = {
     {"surrogate and above U+10FFFF", "\xed\xa0\x80\xf4\x90\x80\x80",
      "\\udced\\udca0\\udc80\\udcf4\\udc90\\udc80\\udc80"},
     {"valid sequence after a bad lead byte", "\xff\xc3\xa9", "\\udcff\xc3\xa9"},
+    // Each malformed form of UTF-8 next to the well-formed sequences at its
+    // bounds, as Python's decoder takes them: every byte of a malformed
+    // sequence becomes its own escape, and the bytes after it are read anew.
+    {"lone continuation bytes", "\xbf\x80x", "\\udcbf\\udc80x"},
+    {"first and last two-byte forms", "\xc2\x80\xdf\xbf", "\xc2\x80\xdf\xbf"},
+    {"overlong two-byte form", "\xc1\xbf", "\\udcc1\\udcbf"},
+    {"two-byte form cut by a plain byte", "\xc3x", "\\udcc3x"},
+    {"two-byte form cut by the end", "\xc3", "\\udcc3"},
+    {"three-byte bounds around the surrogates", "\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf",
+     "\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf"},
+    {"overlong three-byte form", "\xe0\x9f\xbf", "\\udce0\\udc9f\\udcbf"},
+    {"last surrogate", "\xed\xbf\xbf", "\\udced\\udcbf\\udcbf"},
+    {"three-byte form cut by a plain byte", "\xe2\x82x", "\\udce2\\udc82x"},
+    {"three-byte lead before a plain byte", "\xe2(\xa1", "\\udce2(\\udca1"},
+    {"three-byte form cut by a new lead byte", "\xe2\x82\xc3\xa9", "\\udce2\\udc82\xc3\xa9"},
+    {"first four-byte form", "\xf0\x90\x80\x80", "\xf0\x90\x80\x80"},
+    {"overlong four-byte form", "\xf0\x8f\xbf\xbf", "\\udcf0\\udc8f\\udcbf\\udcbf"},
+    {"lead bytes above U+10FFFF", "\xf5\x80\x80\x80\xf8\x88\x80\x80\x80",
+     "\\udcf5\\udc80\\udc80\\udc80\\udcf8\\udc88\\udc80\\udc80\\udc80"},
+    {"four-byte form cut by a plain byte", "\xf0\x9f\x98x", "\\udcf0\\udc9f\\udc98x"},
+    {"four-byte form cut by the end", "a\xf0\x9f\x98", "a\\udcf0\\udc9f\\udc98"},
 };
 
 TEST(PythonStringText, EscapesWhatEndsOrBreaksALiteral) {
@@ -95,6 +119,37 @@ TEST(PythonStringText, EscapesWhatEndsOrBreaksALiteral) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PythonStringText(c.in), c.out);
     }
+}
+
+// Python itself reads every literal of the table as a string whose file
+// name bytes (os.fsencode, as cairo opens the picture) are the name's own.
+TEST(PythonStringText, PythonGivesTheNameBack) {
+    const ScratchDirectory dir("python_text");
+    ASSERT_FALSE(dir.path().empty());
+    const std::string script = dir.path() + "/check.py";
+    {
+        std::ofstream f(script, std::ios::binary);
+        f << "import os\nbad = 0\n"
+             "def check(name, want, literal):\n"
+             "    global bad\n"
+             "    if os.fsencode(literal) != bytes.fromhex(want):\n"
+             "        bad += 1\n"
+             "        print('differs:', name, os.fsencode(literal))\n";
+        constexpr char kHex[] = "0123456789abcdef";
+        for (const PythonTextCase& c : kPythonTextCases) {
+            std::string hex;
+            for (const char ch : c.in) {
+                const unsigned char u = static_cast<unsigned char>(ch);
+                hex += kHex[u >> 4];
+                hex += kHex[u & 0x0f];
+            }
+            f << "check('" << c.name << "', '" << hex << "', '" << PythonStringText(c.in) << "')\n";
+        }
+        f << "print('bad', bad)\n";
+    }
+    const CommandResult r = RunCommand("/usr/bin/python3 " + ShellQuote(script));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output, "bad 0\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "diagnostic_writers.h"
 #include "pictures.h"
 #include "run_command.h"
+#include "scratch_directory.h"
 
 #include <climits>
 #include <fstream>
@@ -50,10 +51,12 @@ std::vector<std::string> LinesStarting(const std::string& text, const std::strin
 }
 
 // Runs a VMD script through tclsh with the VMD stand-ins; the result's output
-// starts with "OK" when every command was accepted.
+// starts with "OK" when every command was accepted. The script is written as
+// name.tcl into a directory of its own.
 CommandResult SourceInStubs(const std::string& script, const std::string& name,
                             const std::string& chain = "") {
-    const std::string path = name + ".tcl";
+    const ScratchDirectory dir("viewer_scripts");
+    const std::string path = dir.path() + "/" + name + ".tcl";
     std::ofstream(path) << script;
     std::string command =
         "/usr/bin/tclsh " LOOPSURF_TEST_SUPPORT_DIR "/vmd_stubs.tcl " + ShellQuote(path);
@@ -298,17 +301,20 @@ TEST(PrintTrianglesTCL_Rainbow, ChainLetterIsOneTclWord) {
         char chain;
         const char* written;
     };
-    const Case cases[] = {{'A', "A"},        {'z', "z"},      {'7', "7"},        {'$', "\\$"},
-                          {'[', "\\["},      {' ', "\\ "},    {'"', "\\\""},     {';', "\\;"},
-                          {'{', "\\{"},      {'\\', "\\\\"},  {'_', "\\_"},      {'\xe9', "\\xe9"},
-                          {'\x82', "\\x82"}, {'\n', "\\x0a"}, {'\x01', "\\x01"}, {'\x7f', "\\x7f"}};
+    const Case cases[] = {
+        {'A', "A"},        {'z', "z"},        {'7', "7"},        {'$', "\\$"},    {'[', "\\["},
+        {' ', "\\ "},      {'"', "\\\""},     {';', "\\;"},      {'{', "\\{"},    {'\\', "\\\\"},
+        {'_', "\\_"},      {'\xe9', "\\xe9"}, {'\x82', "\\x82"}, {'\n', "\\x0a"}, {'\x01', "\\x01"},
+        {'\x7f', "\\x7f"}, {'\0', "\\x00"},   {'\x1f', "\\x1f"}, {'~', "\\~"},    {'\x80', "\\x80"},
+        {'\xff', "\\xff"}};
     for (const Case& c : cases) {
         const std::string chain(1, c.chain);
         SCOPED_TRACE(chain);
         const std::string text = Rainbow(s.vp, s.vt, s.vi, 3, 5, c.chain);
         EXPECT_EQ(LinesStarting(text, "mol modselect 0 0 chain ").at(0),
                   std::string("mol modselect 0 0 chain ") + c.written + " and resid 3");
-        const CommandResult r = SourceInStubs(text, "rainbow_chain", chain);
+        // A NUL byte cannot be an argument of tclsh: that script is only run.
+        const CommandResult r = SourceInStubs(text, "rainbow_chain", c.chain == '\0' ? "" : chain);
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_EQ(r.output, "OK reps=6 triangles=7 colours=33\n");
     }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -199,13 +200,13 @@ TEST_F(WriteToFilesTest, FailedLayoutMakesNoPlanarPicture) {
     std::ofstream(dir + "F_PYsvgBari_p.py") << "earlier run\n";
     std::ofstream(dir + "barycentric_p.m") << "earlier run\n";
     std::ostringstream msg;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(WriteNamed(s, 2, dir, msg), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    int result = 0;
+    EXPECT_EQ(StandardErrorOf([&] { result = WriteNamed(s, 2, dir, msg); }),
               "ERROR: cannot write file " + dir +
                   "F_PYsvgBari_p.py: the surface has no planar layout\n"
                   "ERROR: cannot write file " +
                   dir + "barycentric_p.m: the surface has no planar layout\n");
+    EXPECT_EQ(result, -1);
     EXPECT_EQ(msg.str(), "ERROR(23) in baricentre.\n");
     EXPECT_EQ(FilesIn(dir), kLevel2WithoutPlanar);
 
@@ -215,11 +216,10 @@ TEST_F(WriteToFilesTest, FailedLayoutMakesNoPlanarPicture) {
     const std::string dir2 = FreshDirectory();
     fs::create_directory(dir2 + "F_PYsvgBari_p.py");
     std::ostringstream msg2;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(WriteNamed(s, 1, dir2, msg2), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(StandardErrorOf([&] { result = WriteNamed(s, 1, dir2, msg2); }),
               "ERROR: cannot write file " + dir2 +
                   "F_PYsvgBari_p.py: the surface has no planar layout\n");
+    EXPECT_EQ(result, -1);
     EXPECT_EQ(msg2.str(), "ERROR(23) in baricentre.\n");
     EXPECT_EQ(FilesIn(dir2), (std::set<std::string>{"F_PYsvgBari_p.py", "surface_p.jms"}));
     EXPECT_TRUE(fs::is_directory(dir2 + "F_PYsvgBari_p.py"));
@@ -229,10 +229,115 @@ TEST_F(WriteToFilesTest, FailedLayoutMakesNoPlanarPicture) {
     t.vi1R[0].T = 7;
     const std::string dir3 = FreshDirectory();
     std::ostringstream msg3;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(WriteNamed(t, 1, dir3, msg3), -1);
-    testing::internal::GetCapturedStderr();
+    StandardErrorOf([&] { result = WriteNamed(t, 1, dir3, msg3); });
+    EXPECT_EQ(result, -1);
     EXPECT_EQ(FilesIn(dir3), std::set<std::string>{"surface_p.jms"});
+}
+
+// What stands at the name of a planar picture that is not made: a regular
+// file (an earlier run's picture, also one with a second name) is removed,
+// anything else (a directory, a symbolic link whatever it points to, a FIFO)
+// is left alone as it is, and nothing is created in its place. Each planar
+// picture of level 2 is tried, the other one's name left free.
+TEST_F(WriteToFilesTest, StalePlanarPictureIsRemovedOnlyWhenARegularFile) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path, const std::string& dir);
+        bool removed;
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&, const std::string&) {}, true},
+        {"regular file",
+         [](const std::string& p, const std::string&) { std::ofstream(p) << "x\n"; }, true},
+        {"hard link of another file",
+         [](const std::string& p, const std::string& d) {
+             std::ofstream(d + "kept.txt") << "kept\n";
+             fs::create_hard_link(d + "kept.txt", p);
+         },
+         true},
+        {"directory", [](const std::string& p, const std::string&) { fs::create_directory(p); },
+         false},
+        {"symbolic link to a regular file",
+         [](const std::string& p, const std::string& d) {
+             std::ofstream(d + "kept.txt") << "kept\n";
+             fs::create_symlink("kept.txt", p);
+         },
+         false},
+        {"dangling symbolic link",
+         [](const std::string& p, const std::string&) { fs::create_symlink("nowhere.txt", p); },
+         false},
+        {"symbolic link to a directory",
+         [](const std::string& p, const std::string& d) {
+             fs::create_directory(d + "kept");
+             fs::create_symlink("kept", p);
+         },
+         false},
+        {"FIFO",
+         [](const std::string& p, const std::string&) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         false},
+    };
+    for (const Case& c : cases) {
+        for (const char* picture : {"F_PYsvgBari_p.py", "barycentric_p.m"}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + picture);
+            Structure s;
+            s.vpR2.clear();
+            const std::string dir = FreshDirectory();
+            const std::string path = dir + picture;
+            c.make(path, dir);
+            const std::set<std::string> before = FilesIn(dir);
+            const fs::file_type kind = fs::symlink_status(path).type();
+            std::ostringstream msg;
+            int result = 0;
+            EXPECT_EQ(StandardErrorOf([&] { result = WriteNamed(s, 2, dir, msg); }),
+                      "ERROR: cannot write file " + dir +
+                          "F_PYsvgBari_p.py: the surface has no planar layout\n"
+                          "ERROR: cannot write file " +
+                          dir + "barycentric_p.m: the surface has no planar layout\n");
+            EXPECT_EQ(result, -1);
+            std::set<std::string> after = before;
+            after.insert({"surface_p.jms", "surface_p.m", "surface_p.tcl", "p.pdb"});
+            if (c.removed) {
+                after.erase(picture);
+            } else {
+                EXPECT_EQ(fs::symlink_status(path).type(), kind);
+            }
+            EXPECT_EQ(FilesIn(dir), after);
+            if (fs::exists(dir + "kept.txt")) {
+                EXPECT_EQ(ReadFile(dir + "kept.txt"), "kept\n");
+            }
+        }
+    }
+}
+
+// A regular file of a planar picture's name that cannot be removed stays,
+// and the message says so with the system's reason. /proc/self/status
+// stands for it: a regular file that nobody can remove, not even the
+// superuser (a write-protected directory stops only others).
+TEST_F(WriteToFilesTest, StalePlanarPictureThatCannotBeRemovedIsNamed) {
+    const std::string unremovable = "/proc/self/status";
+    if (!fs::is_regular_file(fs::symlink_status(unremovable))) {
+        GTEST_SKIP() << "no " << unremovable << " here";
+    }
+    Structure s;
+    s.vpR2.clear();
+    const std::string dir = FreshDirectory();
+    OutputNames names = NamesIn(dir);
+    names.fnameBariPySvg = unremovable;
+    std::ostringstream msg;
+    int result = 0;
+    const std::string err = StandardErrorOf([&] {
+        result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
+                              1, names, msg);
+    });
+    EXPECT_EQ(result, -1);
+    const std::string said = "ERROR: cannot write file " + unremovable +
+                             ": the surface has no planar layout, and the file of that name from "
+                             "before stays: ";
+    EXPECT_EQ(err.substr(0, said.size()), said);
+    EXPECT_GT(err.size(), said.size() + 1);  // the reason
+    EXPECT_EQ(err.find('\n'), err.size() - 1);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(unremovable)));
+    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"surface_p.jms"});
 }
 
 // Files that cannot be created, or not written to the end (a full disk shows
@@ -414,6 +519,11 @@ TEST_F(WriteToFilesTest, PdbRecords) {
         {"last byte of a UTF-8 letter", {1, "ALA", {1, 2, 3}}, '\xa9', kLineOfX},
         {"control byte", {1, "ALA", {1, 2, 3}}, '\n', kLineOfX},
         {"delete", {1, "ALA", {1, 2, 3}}, '\x7f', kLineOfX},
+        {"last control byte", {1, "ALA", {1, 2, 3}}, '\x1f', kLineOfX},
+        {"last printable character",
+         {1, "ALA", {1, 2, 3}},
+         '~',
+         "ATOM      1  CA  ALA ~   1           1       2       3  1.00  1.00 C\n"},
         {"blank",
          {1, "ALA", {1, 2, 3}},
          ' ',

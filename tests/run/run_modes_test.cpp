@@ -4,6 +4,7 @@
 #include "messages_of.h"
 #include "stream_capture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,8 @@ const InputAsOutputCase kInputAsOutputCases[] = {
     {"trajectory table", "in.txt", "traj_in_1_2.txt", true, 1, 0, 0, 0, "traj_in_1_2.txt"},
     {"picture file of a negative -traj", "in.txt", "surface_in_1_2.jms", false, -1, 1, 0, 0,
      "surface_in_1_2.jms"},
+    {"table of a negative -traj", "in.txt", "traj_in_1_2.txt", false, -1, 1, 0, 0,
+     "traj_in_1_2.txt"},
 };
 // clang-format on
 
@@ -278,6 +282,139 @@ TEST_F(InScratchDirectory, MessagesNamingAFileEscapeItsControlBytes) {
         EXPECT_EQ(status, -1);
         EXPECT_EQ(messages, c.messages);
         EXPECT_EQ(errors, c.errors);
+    }
+}
+
+// The files that level level of -f writes for the stem in_1_2, with suffix
+// ("" or "_smooth") before the extension, as a user finds them.
+std::vector<std::string> LevelFiles(int level, const std::string& x) {
+    std::vector<std::string> names;
+    if (level >= 1) {
+        names.insert(names.end(),
+                     {"F_PYsvgBari_in_1_2" + x + ".py", "surface_in_1_2" + x + ".jms"});
+    }
+    if (level >= 2) {
+        names.insert(names.end(), {"surface_in_1_2" + x + ".m", "barycentric_in_1_2" + x + ".m",
+                                   "surface_in_1_2" + x + ".tcl", "in_1_2" + x + ".pdb"});
+    }
+    if (level >= 3) {
+        names.insert(names.end(),
+                     {"surface_in_1_2_GLN1" + x + ".nb", "surface_in_1_2_GLNt" + x + ".nb",
+                      "surface_in_1_2_GLN1" + x + ".txt", "surface_in_1_2_GLNt" + x + ".txt",
+                      "matrixGLN_in_1_2_t1" + x + ".py", "matrixGLN_in_1_2_t2" + x + ".py"});
+    }
+    return names;
+}
+
+// One mode of a run and every name that it writes; every other name that
+// some mode writes is no output of it.
+struct RunMode {
+    const char* name;
+    int traj, files, smooth, smoothing_number;
+    std::vector<std::string> outputs;
+};
+
+std::vector<RunMode> AllModes() {
+    const auto join = [](std::vector<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const std::vector<std::string>& p : parts) {
+            all.insert(all.end(), p.begin(), p.end());
+        }
+        return all;
+    };
+    const std::vector<std::string> dummy = {"niewaznypliczek.txt"};
+    const std::vector<std::string> table = {"traj_in_1_2.txt"};
+    return {
+        {"single structure, -f 0", 0, 0, 0, 0, dummy},
+        {"single structure, -f 1", 0, 1, 0, 0, join({dummy, LevelFiles(1, "")})},
+        {"single structure, -f 2", 0, 2, 0, 0, join({dummy, LevelFiles(2, "")})},
+        {"single structure, -f 3", 0, 3, 0, 0, join({dummy, LevelFiles(3, "")})},
+        {"smoothed run at -f 0", 0, 0, 1, 0, join({dummy, LevelFiles(1, "_smooth")})},
+        {"smoothed run (-sm_nr) at -f 2", 0, 2, 0, 4,
+         join({dummy, LevelFiles(2, ""), LevelFiles(2, "_smooth")})},
+        {"smoothed run at -f 3", 0, 3, 1, 0,
+         join({dummy, LevelFiles(3, ""), LevelFiles(3, "_smooth")})},
+        {"trajectory", 1, 0, 1, 0, table},
+        {"negative -traj, -f 1 (no smoothed run)", -1, 1, 1, 0, join({table, LevelFiles(1, "")})},
+        {"negative -traj, -f 2", -3, 2, 0, 0, join({table, LevelFiles(2, "")})},
+        {"negative -traj, -f 3", -1, 3, 0, 0, join({table, LevelFiles(3, "")})},
+    };
+}
+
+// How the input of a run reaches an output's name: it is that name, the
+// name is a symbolic or a hard link to it, or the input is a symbolic link
+// to the file of that name.
+enum class Way { ByName, Symlink, HardLink, InputSymlink };
+
+// Every file of every mode that is the input, whether given by the output's
+// name, through a symbolic link either way or through a hard link, is
+// refused with ERROR(21) naming it, and the input keeps its bytes; a name
+// that the mode does not write, hard-linked to the input, lets the run go on
+// to its reader (whose refusal of the chain ends it).
+TEST_F(InScratchDirectory, EveryOutputOfEveryModeIsRefused) {
+    const std::string chain = "2 0 0 0 ALA\n1 3.8 0 0 ALA\n";
+    std::vector<std::string> every;
+    for (const RunMode& m : AllModes()) {
+        every.insert(every.end(), m.outputs.begin(), m.outputs.end());
+    }
+    for (const RunMode& m : AllModes()) {
+        RunSettings s;
+        s.begin = 1;
+        s.end = 2;
+        s.protein = "in_1_2";
+        s.traj = m.traj;
+        s.files = m.files;
+        s.smooth = m.smooth;
+        s.smoothing_number = m.smoothing_number;
+        for (const std::string& name : every) {
+            const bool output =
+                std::find(m.outputs.begin(), m.outputs.end(), name) != m.outputs.end();
+            for (const Way way : {Way::ByName, Way::Symlink, Way::HardLink, Way::InputSymlink}) {
+                if (!output && way != Way::HardLink) {
+                    continue;
+                }
+                const char* const how[] = {"by name", "through a symlink", "through a hard link",
+                                           "as a symlink to it"};
+                SCOPED_TRACE(std::string(m.name) + ": " + name + " " + how[static_cast<int>(way)]);
+                for (const fs::directory_entry& e : fs::directory_iterator(".")) {
+                    fs::remove_all(e.path());
+                }
+                const std::string input = way == Way::ByName ? name : "in.txt";
+                const std::string real = way == Way::InputSymlink ? name : input;
+                std::ofstream(real) << chain;
+                if (way == Way::Symlink) {
+                    fs::create_symlink(input, name);
+                } else if (way == Way::HardLink) {
+                    fs::create_hard_link(input, name);
+                } else if (way == Way::InputSymlink) {
+                    fs::create_symlink(name, input);
+                }
+                int status = 0;
+                std::string messages;
+                std::string err;
+                const std::string out = StandardOutputOf([&] {
+                    err = StandardErrorOf([&] {
+                        messages = MessagesOf([&](MessageSink& msg) {
+                            status = m.traj != 0 ? RunTrajectory(input, s, msg)
+                                                 : RunSingleStructure(input, s, msg);
+                        });
+                    });
+                });
+                EXPECT_EQ(status, -1);
+                EXPECT_EQ(out, "");
+                std::ifstream in(real);
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), chain);
+                if (output) {
+                    EXPECT_EQ(err, "ERROR(21): Wrong arguments - the input file " + input +
+                                       " is also the output file " + name +
+                                       " of this run. The end.\n");
+                    EXPECT_EQ(messages, "");
+                } else {
+                    EXPECT_EQ(err, "");
+                    EXPECT_EQ(messages.substr(0, 9), m.traj != 0 ? "ERROR(4):" : "ERROR(3):");
+                }
+            }
+        }
     }
 }
 
