@@ -18,12 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (unable) {
         Finding("ChainRead cannot open a file that exists", "");
     }
+    // The refusals: a record that does not read before others (13), the end
+    // of the file inside a record (17), input that is not text (18), records
+    // of four words (20), a last line that begins as a record and does not
+    // read (27). A refused file gives no records, and every refusal says why.
     const bool said = msg.str().find("ERROR(13)") != std::string::npos ||
                       msg.str().find("ERROR(17)") != std::string::npos ||
                       msg.str().find("ERROR(18)") != std::string::npos ||
-                      msg.str().find("ERROR(20)") != std::string::npos;
+                      msg.str().find("ERROR(20)") != std::string::npos ||
+                      msg.str().find("ERROR(27)") != std::string::npos;
     if (refused && (!chain.empty() || !said)) {
         Finding("ChainRead refused a file without its message or kept records", msg.str());
+    }
+    if (said && !refused) {
+        Finding("ChainRead printed a refusal and did not refuse the file", msg.str());
     }
     // A chain of n records needs n * 5 words, each at least one byte and a separator.
     if (chain.size() > size / 10 + 1) {

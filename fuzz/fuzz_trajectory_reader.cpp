@@ -36,10 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bool failed = false;
             T_ChainRead0(text, end, chain, failed, msg);
             const std::string said = msg.str().substr(before);
-            if (failed && (!end || (said.find("ERROR(13)") == std::string::npos &&
-                                    said.find("ERROR(17)") == std::string::npos &&
-                                    said.find("ERROR(18)") == std::string::npos))) {
+            // The refusals of a t frame: a record that does not read before
+            // others (13), the end of the input inside a record (17), input
+            // that is not text (18), a last line that begins as a record and
+            // does not read (27).
+            const bool refusal = said.find("ERROR(13)") != std::string::npos ||
+                                 said.find("ERROR(17)") != std::string::npos ||
+                                 said.find("ERROR(18)") != std::string::npos ||
+                                 said.find("ERROR(27)") != std::string::npos;
+            if (failed && (!end || !refusal)) {
                 Finding("T_ChainRead0 failed without ending or without its message", msg.str());
+            }
+            if (refusal && !failed) {
+                Finding("T_ChainRead0 printed a refusal and did not fail the frame", msg.str());
             }
         } else {
             const std::size_t before = msg.str().size();
