@@ -516,7 +516,8 @@ const std::string& LastItem(const InputText& t) {
 
 // After a record, begun on line, whose field f did not read: prints why the
 // input is refused and returns true, or returns false when the input quietly
-// ends there. The input is refused when it is not text, when it ends inside
+// ends there or a read fails (the caller says that the file could not be
+// read). The input is refused when it is not text, when it ends inside
 // the record (a word missing, or the last word a number cut short), when a
 // later record follows (on a later line, or on the line of the field that
 // failed), and when the record begins as one (begins: its first word begins
@@ -525,7 +526,7 @@ const std::string& LastItem(const InputText& t) {
 // right after the field that failed, before any other word is read.
 bool RecordRefused(InputText& t, Field f, Layout layout, long line, bool begins, MessageSink& msg) {
     if (t.read_error) {
-        return true;  // the caller says that the file could not be read
+        return false;
     }
     if (f == Field::NotText) {
         PrintNotText(t, msg);
@@ -554,7 +555,7 @@ bool RecordRefused(InputText& t, Field f, Layout layout, long line, bool begins,
         return true;
     }
     if (t.read_error) {
-        return true;
+        return false;
     }
     if (t.not_text != 0) {
         PrintNotText(t, msg);
@@ -653,7 +654,6 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
     if (t.read_error) {
         // Part of the file could not be read: as a file that cannot be opened.
         unable = true;
-        refused = false;
         chain.clear();
     }
     return chain;
@@ -753,7 +753,8 @@ std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAt
             // it does not begin as a record and nothing readable follows it
             // (trailing lines), as a failure when records or frames follow,
             // when the file ends inside it, or when it begins as a record.
-            failed = RecordRefused(t, f, Layout::TFrame, line, BeginsAsNumber(word), msg);
+            failed = RecordRefused(t, f, Layout::TFrame, line, BeginsAsNumber(word), msg) ||
+                     t.read_error;
             end = true;
             return std::string();
         }

@@ -133,6 +133,15 @@ const ChainFileCase kChainFileCases[] = {
     {"a sign followed by a word is no cut", "7 1 2 3 CYS\n58 15.63 - ALA\n", {},
      "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
      "\"58 15.63 - ALA\". The end.\n", true},
+    {"a cut number before a NUL byte", std::string("7 1 2 3 CYS\n58 1 - \0", 20), {},
+     "ERROR(18): Problem with data - line 2 holds a NUL byte: the file is not text. The end.\n",
+     true},
+    {"a residue number beyond int at the end is no cut", "7 1 2 3 CYS\n99999999999", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"99999999999\". The end.\n", true},
+    {"a record after a cut number on its line", "7 1 2 3 CYS\n58 15.63 - 59 1 2 3 A\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"58 15.63 - 59 1 2 3 A\". The end.\n", true},
     {"a last line END without a line end is harmless", "7 1 2 3 CYS\nEND", {{7, "CYS", 1, 2, 3}}, ""},
     {"a sign and a point before a trailing line", "7 1 2 3 CYS\n-.\nEND\n", {{7, "CYS", 1, 2, 3}},
      ""},
@@ -174,6 +183,10 @@ const ChainFileCase kChainFileCases[] = {
      {{1, "7", 0, 0, 0}, {2, "8", 3.8, 0, 0}}, ""},
     {"a record spread over lines with a name is kept", "1 0 0 0\nALA\n2 3.8 0 0\nGLY\n",
      {{1, "ALA", 0, 0, 0}, {2, "GLY", 3.8, 0, 0}}, ""},
+    {"a record over three lines with a number as name is kept", "1 0 0\n0\n5\n2 3.8 0 0 B\n",
+     {{1, "5", 0, 0, 0}, {2, "B", 3.8, 0, 0}}, ""},
+    {"a record inside a line with a number as name on the next is kept",
+     "1 0 0 0 A 2 3.8 0 0\n7\n", {{1, "A", 0, 0, 0}, {2, "7", 3.8, 0, 0}}, ""},
     {"a NUL byte", std::string("1 0 0 0 A\n2 3.8 0 0 B\0\n", 23), {},
      "ERROR(18): Problem with data - line 2 holds a NUL byte: the file is not text. The end.\n",
      true},
@@ -227,6 +240,11 @@ const ChainFileCase kChainFileCases[] = {
     {"words before the bad one do not count", "1 0 0 0 A\n2 3.8 0 0 B 3 7.6 x\n", {},
      "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
      "\"2 3.8 0 0 B 3 7.6 x\". The end.\n", true},
+    {"a record inside a later line does not count", "1 0 0 0 A\nTER\nREMARK 350 1 2 3 X\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"tab and DEL in the line shown", "1 0 0 0 A\nx\t\x7f 1 2 3 B\n2 3.8 0 0 C\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"x\t? 1 2 3 B\". The end.\n", true},
     {"a line of numbers after the last record is harmless (MASTER)",
      "1 0 0 0 A\n2 3.8 0 0 B\nMASTER 0 0 0 0 0 0 0 0 0 0 0 0\nEND\n",
      {{1, "A", 0, 0, 0}, {2, "B", 3.8, 0, 0}}, ""},
@@ -516,6 +534,9 @@ const TrajectoryCase kTFormatCases[] = {
      {{"", true, {{1, "", 0, 0, 0}}, true}},
      "ERROR(27): Problem with data - line 3 begins as a record but does not read as one: "
      "\"58 1,5 2 3\". The end.\n"},
+    {"the word whose rest failed does not count", "t 0\n7 1 2abc 4 5 6\n", {{"", true, {}, true}},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"7 1 2abc 4 5 6\". The end.\n"},
     {"an insertion code reads as its number", "t 0\n1 0 0 0\n58A 1 2 3\n",
      {{"", true, {{1, "", 0, 0, 0}, {58, "", 1, 2, 3}}}}, ""},
     {"TER and REMARK lines after the last record are harmless",
@@ -818,19 +839,25 @@ class FailingAfterText : public std::streambuf {
 };
 
 TEST(TChainRead0, ReadErrorAfterABadRecordFailsTheFrame) {
-    // The bad record lies in the first block, the error after the second.
-    FailingAfterText buffer("t 0\n1 0 0 0\nEND\n" + std::string(70000, '\n'));
-    std::istream in(&buffer);
-    InputText text;
-    text.in = &in;
-    std::string timeS;
-    double time = 0;
-    ASSERT_EQ(T_ChainReadFirst(text, timeS, time), 0);
-    std::vector<Frame> frames;
-    EXPECT_EQ(MessagesOf([&](MessageSink& m) { frames = ReadAllFrames(text, 0, 0, 10, m); }), "");
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_TRUE(frames[0].failed);
-    EXPECT_TRUE(text.read_error);
+    // The bad record lies in the first block, the error after the second;
+    // what the record would say if the input ended there is not said.
+    for (const char* bad : {"END", "5 x 0 0", "1 0 0 -"}) {
+        SCOPED_TRACE(bad);
+        FailingAfterText buffer("t 0\n1 0 0 0\n" + std::string(bad) + std::string(70000, '\n'));
+        std::istream in(&buffer);
+        InputText text;
+        text.in = &in;
+        std::string timeS;
+        double time = 0;
+        ASSERT_EQ(T_ChainReadFirst(text, timeS, time), 0);
+        std::vector<Frame> frames;
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) { frames = ReadAllFrames(text, 0, 0, 10, m); }),
+                  "");
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_TRUE(frames[0].failed);
+        EXPECT_EQ(frames[0].chain.size(), 1u);
+        EXPECT_TRUE(text.read_error);
+    }
 }
 
 // ---- bad input, worst cases together (run under the sanitizers) ----
@@ -975,6 +1002,56 @@ TEST(Readers, BlockBoundariesChangeNothing) {
               "follow it: \"" +
                   line.substr(0, 80) + "...\". The end.\n");
     EXPECT_TRUE(refused);
+}
+
+// A word and a line that lie across block edges: a word is judged by its
+// length in all blocks, a line is shown from its beginning in an earlier one.
+TEST(Readers, WordsAndLinesAcrossBlockEdges) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::size_t kBlockSize = 65536;
+    // A name with half its bytes in each of the first two blocks.
+    for (const std::size_t length : {MAX_WORD_LENGTH, MAX_WORD_LENGTH + 1}) {
+        SCOPED_TRACE(length);
+        const std::string head = "1 0 0 0 ";
+        const std::string lead = head + std::string(kBlockSize - length / 2 - head.size(), ' ');
+        bool unable = true;
+        bool refused = false;
+        std::vector<ChainAtom> chain;
+        const std::string path = dir.Write("w.txt", lead + std::string(length, 'Q') + "\n");
+        const std::string said =
+            MessagesOf([&](MessageSink& m) { chain = ChainRead(path, unable, refused, m); });
+        if (length == MAX_WORD_LENGTH) {
+            EXPECT_EQ(said, "");
+            ASSERT_EQ(chain.size(), 1u);
+            EXPECT_EQ(chain[0].ac.size(), length);
+        } else {
+            EXPECT_EQ(said, "ERROR(18): Problem with data - line 1 holds a word of more than "
+                            "MAX_WORD_LENGTH = 4096 characters: the file is not text. The end.\n");
+            EXPECT_TRUE(refused);
+        }
+    }
+    // A line that begins ten bytes before the end of the first block and
+    // runs into the third, where its record does not read.
+    std::string records;
+    int n = 0;
+    while (records.size() < kBlockSize - 100) {
+        records += std::to_string(++n) + " 1 2 3 A\n";
+    }
+    records += std::string(kBlockSize - 10 - records.size() - 1, ' ') + "\n";
+    const int line_number = n + 2;
+    std::string line;
+    while (line.size() < 2 * kBlockSize) {
+        line += std::to_string(++n) + " 1 2 3 A ";
+    }
+    line += "x 1 2 3 A";
+    bool unable = true;
+    bool refused = false;
+    const std::string path = dir.Write("l.txt", records + line + "\n" + "1 1 2 3 A\n");
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) { ChainRead(path, unable, refused, m); }),
+              "ERROR(13): Problem with data - line " + std::to_string(line_number) +
+                  " does not read as a record, and records follow it: \"" + line.substr(0, 80) +
+                  "...\". The end.\n");
 }
 
 // The chain file as a stream extraction reads it, straight from a stream: the
