@@ -83,9 +83,9 @@ MUTANTS = [
     ("error20-names-name-line", R,
      "msg << \"ERROR(20): Problem with data - line \" << line",
      "msg << \"ERROR(20): Problem with data - line \" << t.item_line"),
-    ("error18-names-current-line", R,
+    ("error18-names-field-line", R,
      "msg << \"ERROR(18): Problem with data - line \" << t.not_text_line;",
-     "msg << \"ERROR(18): Problem with data - line \" << t.line;"),
+     "msg << \"ERROR(18): Problem with data - line \" << t.item_line;"),
 
     # ---- fields and the rest of a word ----
     ("rest-of-word-dropped", R,
@@ -192,6 +192,15 @@ MUTANTS = [
     ("not-text-after-bad-record-quiet", R,
      "    if (t.not_text != 0) {\n        PrintNotText(t, msg);\n        return true;\n    }\n    if (begins) {",
      "    if (begins) {"),
+    ("not-text-of-time-word-is-no-format", R,
+     "if (ReadWord(t, timeS) == Field::NotText) {",
+     "if (ReadWord(t, timeS) == Field::NotText && false) {"),
+    ("not-text-of-second-word-is-no-format", R,
+     "    if (f == Field::NotText) {\n        PrintNotText(t, msg);\n        return -2;\n    }\n    if (f != Field::Read || t.ends_file || second",
+     "    if (f != Field::Read || t.ends_file || second"),
+    ("not-text-of-skipped-words-is-no-format", R,
+     "if (ReadWord(t, discarded) == Field::NotText) {",
+     "if (ReadWord(t, discarded) == Field::NotText && false) {"),
     ("not-text-of-first-word-is-no-format", R,
      "    if (f == Field::NotText) {\n        PrintNotText(t, msg);\n        return -2;\n    }\n    // A first word",
      "    // A first word"),
@@ -203,4 +212,12 @@ MUTANTS = [
     ("four-words-z-may-be-on-next-line", R,
      "if (starts_line && z_line == line && t.item_starts_line",
      "if (starts_line && t.item_starts_line"),
+
+    # ---- ERROR(19): frames without records (said by the trajectory run) ----
+    ("empty-frame-says-xyz-words-for-t", "run/run_modes.cpp",
+     "    if (type == 0) {\n        msg << \" (nothing readable",
+     "    if (type != 0) {\n        msg << \" (nothing readable"),
+    ("empty-frame-names-next-count", "run/run_modes.cpp",
+     "PrintEmptyFrame(type, frame_count, msg);",
+     "PrintEmptyFrame(type, nr_of_atoms, msg);"),
 ]
