@@ -820,6 +820,9 @@ int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& cha
                 << MarkedLine(t) << "\". The end.\n";
             return -1;
         }
+        if (t.read_error) {
+            return -1;  // the caller says that the file could not be read
+        }
         if (t.not_text != 0) {
             PrintNotText(t, msg);
             return -1;

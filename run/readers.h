@@ -190,6 +190,8 @@ std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAt
 //      Problem with data - line <n> does not begin with the next frame's atom
 //      count, and records follow it (does the count of the frame before match
 //      its records?): \"<line>\". The end.\n"; or the input is not text
-//      (ERROR(18)). end is set; the records read so far stay in chain
+//      (ERROR(18)); or a read fails (nothing printed: the caller says that
+//      the file could not be read). end is set; the records read so far stay
+//      in chain
 int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
                  int& nr_of_atoms, MessageSink& msg = StandardMessages());
