@@ -30,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!chain.empty() && !said.empty()) {
         Finding("ChainRead printed a message and returned records", said);
     }
+    // The one error that empties the chain without refusing the file is
+    // ERROR(1); any other is a refusal and must be flagged as one.
+    if (error && !refused && said.rfind("ERROR(1): ", 0) != 0) {
+        Finding("ChainRead printed a refusal and did not refuse the file", said);
+    }
     // A chain of n records needs n * 5 words, each at least one byte and a separator.
     if (chain.size() > size / 10 + 1) {
         Finding("ChainRead returned more records than the file can hold",

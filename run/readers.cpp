@@ -321,6 +321,58 @@ template <typename T> bool WholeWordReads(std::istringstream& parse, const std::
     return !parse.fail() && parse.eof();
 }
 
+// True when a word begins as a number does: an optional sign, then a digit,
+// or a point and a digit. A line whose first word begins so is meant as a
+// record; TER, END or REMARK lines are not.
+bool BeginsAsNumber(const std::string& w) {
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) {
+        ++i;
+    }
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+    }
+    return i < w.size() && w[i] >= '0' && w[i] <= '9';
+}
+
+// True when the text is a number cut short: the beginning of a number (an
+// optional sign, digits with at most one point, and after a digit an exponent
+// mark with an optional sign and digits) that lacks what makes it one, a
+// digit before the exponent or after the exponent mark: "-", "+", ".",
+// "-.", "1e", "1e-", "2.5E+". A file cut inside a number leaves such a word
+// when the part that still reads whole has been cut off too.
+bool CutNumber(const std::string& w) {
+    if (w.empty()) {
+        return false;
+    }
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) {
+        ++i;
+    }
+    bool mantissa_digit = false;
+    bool point = false;
+    for (; i < w.size(); ++i) {
+        if (w[i] >= '0' && w[i] <= '9') {
+            mantissa_digit = true;
+        } else if (w[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i == w.size()) {
+        return !mantissa_digit;
+    }
+    if (!mantissa_digit || (w[i] != 'e' && w[i] != 'E')) {
+        return false;
+    }
+    ++i;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) {
+        ++i;
+    }
+    return i == w.size();
+}
+
 // ---- a record that does not read ----
 
 // The record layouts of the three readers.
@@ -350,13 +402,30 @@ bool RecordStartsAt(std::istringstream& parse, const std::deque<InputWord>& w, L
            WholeWordReads<double>(parse, w[2].text) && WholeWordReads<double>(parse, w[3].text);
 }
 
-// True when a complete record of the layout starts at a word of place itself
-// (0 for none) or at the first word of a line after after_line. Reads on from
-// the last words read until it finds one, the input ends or it turns out not
-// to be text. Only lines are tried, not every word, so that numbers inside
-// trailing lines that are not records (a PDB MASTER line, say) do not count
-// as records.
-bool RecordsFollow(InputText& t, Layout layout, long after_line, unsigned long long itself) {
+// True when the record that starts at the first of the words (RecordStartsAt)
+// lies whole on the line where it starts.
+bool RecordOnItsLine(const std::deque<InputWord>& w, Layout layout) {
+    const std::size_t last =
+        layout == Layout::TFrame && w[0].text == "t" ? 0 : (layout == Layout::Chain ? 4 : 3);
+    return w[last].line == w[0].line;
+}
+
+// Where RecordsFollow looks for a record after one that does not read.
+struct FollowFrom {
+    long after_line = 0;              // the first word of every line after this one
+    unsigned long long itself = 0;    // the word of this place (0 for none)
+    unsigned long long bad_word = 0;  // every later word on the line of the word of this
+    long bad_line = 0;                // place, bad_line (0 for none)
+};
+
+// True when a complete record of the layout starts where from says. Reads on
+// from the last words read until it finds one, the input ends or it turns
+// out not to be text. Numbers inside trailing lines that are not records (a
+// PDB MASTER line followed by END, say) must not count as records: later
+// lines are tried only at their first word, and a record on the line of the
+// bad word only when it lies whole on that line and, for a chain record,
+// when its name does not read as a number.
+bool RecordsFollow(InputText& t, Layout layout, const FollowFrom& from) {
     const std::size_t needed = layout == Layout::Chain ? 5 : 4;
     std::deque<InputWord> window;
     // The words of the record that failed may begin a record themselves.
@@ -378,8 +447,13 @@ bool RecordsFollow(InputText& t, Layout layout, long after_line, unsigned long l
             return false;
         }
         const InputWord& w = window.front();
-        if ((w.seq == itself || (w.starts_line && w.line > after_line)) &&
+        if ((w.seq == from.itself || (w.starts_line && w.line > from.after_line)) &&
             RecordStartsAt(t.parse, window, layout)) {
+            return true;
+        }
+        if (from.bad_word != 0 && w.line == from.bad_line && w.seq > from.bad_word &&
+            RecordStartsAt(t.parse, window, layout) && RecordOnItsLine(window, layout) &&
+            (layout != Layout::Chain || !WholeWordReads<double>(t.parse, window[4].text))) {
             return true;
         }
         window.pop_front();
@@ -435,33 +509,62 @@ void PrintXyzFormatError(const InputText& t, Field f, MessageSink& msg) {
     }
 }
 
+// The text of the field read last: a word, or the rest of one.
+const std::string& LastItem(const InputText& t) {
+    return t.item_seq != 0 ? t.recent[t.item_seq % kRecent].text : t.pending;
+}
+
 // After a record, begun on line, whose field f did not read: prints why the
 // input is refused and returns true, or returns false when the input quietly
-// ends there. The input is refused when it is not text, when it ends inside
-// the record, and when a later line starts a record; lines that are not
-// records after the last record (TER, END) are harmless.
-bool RecordRefused(InputText& t, Field f, Layout layout, long line, MessageSink& msg) {
+// ends there or a read fails (the caller says that the file could not be
+// read). The input is refused when it is not text, when it ends inside
+// the record (a word missing, or the last word a number cut short), when a
+// later record follows (on a later line, or on the line of the field that
+// failed), and when the record begins as one (begins: its first word begins
+// as a number) and nothing follows it but lines that are not records. Lines
+// that are not records after the last record (TER, END) are harmless. Call it
+// right after the field that failed, before any other word is read.
+bool RecordRefused(InputText& t, Field f, Layout layout, long line, bool begins, MessageSink& msg) {
     if (t.read_error) {
-        return true;  // the caller says that the file could not be read
+        return false;
     }
     if (f == Field::NotText) {
         PrintNotText(t, msg);
         return true;
     }
-    if (f == Field::Missing) {
+    const unsigned long long words = t.words;
+    // A field that failed is the last word read, or the rest of it.
+    const bool cut = f == Field::Bad && CutNumber(LastItem(t));
+    FollowFrom from;
+    from.after_line = line;
+    if (f == Field::Bad) {
+        from.bad_word = words;
+        from.bad_line = t.recent[words % kRecent].line;
+    }
+    if (f == Field::Missing ||
+        (cut && NextWord(t) == nullptr && t.not_text == 0 && !t.read_error)) {
         msg << "ERROR(17): Problem with data - the file ends inside the record of line " << line
             << ", which lacks a word (is the file cut short?): \"" << MarkedLine(t)
             << "\". The end.\n";
         return true;
     }
-    if (RecordsFollow(t, layout, line, 0)) {
+    if (RecordsFollow(t, layout, from)) {
         msg << "ERROR(13): Problem with data - line " << line
             << " does not read as a record, and records follow it: \"" << MarkedLine(t)
             << "\". The end.\n";
         return true;
     }
+    if (t.read_error) {
+        return false;
+    }
     if (t.not_text != 0) {
         PrintNotText(t, msg);
+        return true;
+    }
+    if (begins) {
+        msg << "ERROR(27): Problem with data - line " << line
+            << " begins as a record but does not read as one: \"" << MarkedLine(t)
+            << "\". The end.\n";
         return true;
     }
     return false;
@@ -499,6 +602,7 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
         }
         const long line = t.item_line;
         const bool starts_line = t.item_starts_line;
+        const bool begins = BeginsAsNumber(LastItem(t));
         Mark(t, line);
         long z_line = line;
         if (f == Field::Read) {
@@ -520,7 +624,7 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
             break;
         }
         if (f != Field::Read) {
-            if (RecordRefused(t, f, Layout::Chain, line, msg)) {
+            if (RecordRefused(t, f, Layout::Chain, line, begins, msg)) {
                 chain.clear();
                 refused = true;
             }
@@ -646,9 +750,11 @@ std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAt
         }
         if (f != Field::Read) {
             // A record that does not read ends the trajectory: quietly when
-            // nothing readable follows it (trailing lines), as a failure when
-            // records or frames do, or when the file ends inside it.
-            failed = RecordRefused(t, f, Layout::TFrame, line, msg);
+            // it does not begin as a record and nothing readable follows it
+            // (trailing lines), as a failure when records or frames follow,
+            // when the file ends inside it, or when it begins as a record.
+            failed = RecordRefused(t, f, Layout::TFrame, line, BeginsAsNumber(word), msg) ||
+                     t.read_error;
             end = true;
             return std::string();
         }
@@ -704,12 +810,18 @@ int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& cha
         const long line = t.item_line;
         Mark(t, line);
         end = true;
-        if (RecordsFollow(t, Layout::Xyz, line, t.item_seq)) {
+        FollowFrom from;
+        from.after_line = line;
+        from.itself = t.item_seq;
+        if (RecordsFollow(t, Layout::Xyz, from)) {
             msg << "ERROR(14): Problem with data - line " << line
                 << " does not begin with the next frame's atom count, and records "
                    "follow it (does the count of the frame before match its records?): \""
                 << MarkedLine(t) << "\". The end.\n";
             return -1;
+        }
+        if (t.read_error) {
+            return -1;  // the caller says that the file could not be read
         }
         if (t.not_text != 0) {
             PrintNotText(t, msg);

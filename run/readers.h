@@ -80,17 +80,25 @@ struct InputText {
 //   ids by an integer extraction (12.7 reads 12 and leaves .7 for x). The last
 //   record is taken whether or not white space follows it. Reading stops at
 //   the first record that does not read completely (a word that is not a
-//   number where a number belongs): quietly when no later line starts a
-//   complete record (trailing TER, END or blank lines are harmless), else
-//   with "ERROR(13): Problem with data - line <n> does not read as a record,
-//   and records follow it: \"<line>\". The end.\n", where <n> is the line of
-//   the record's first word and <line> its text (control characters as '?',
-//   cut after 80 characters and then followed by "...").
+//   number where a number belongs): quietly when its first word does not
+//   begin as a number (an optional sign, then a digit, or a point and a
+//   digit) and no complete record follows (trailing TER, END or blank lines
+//   are harmless); with "ERROR(13): Problem with data - line <n> does not
+//   read as a record, and records follow it: \"<line>\". The end.\n" when a
+//   complete record follows, at the first word of a later line or after the
+//   word that failed on that word's line (there lying whole on that line,
+//   with a name that does not read as a number, so that a trailing line of
+//   numbers, a PDB MASTER line, is harmless); else, when its first word
+//   begins as a number, with "ERROR(27): Problem with data - line <n> begins
+//   as a record but does not read as one: \"<line>\". The end.\n". <n> is
+//   the line of the record's first word and <line> its text (control
+//   characters as '?', cut after 80 characters and then followed by "...").
 //   Refused as well, with <n> and <line> as above:
-//   - a file that ends inside a record (a number cut short, a missing word):
-//     "ERROR(17): Problem with data - the file ends inside the record of line
-//     <n>, which lacks a word (is the file cut short?): \"<line>\". The
-//     end.\n";
+//   - a file that ends inside a record (a missing word, or a last word that
+//     is a number cut short after a sign, a point or an exponent mark: "-",
+//     "+", ".", "-.", "1e", "1e-", "2.5E+"): "ERROR(17): Problem with data -
+//     the file ends inside the record of line <n>, which lacks a word (is the
+//     file cut short?): \"<line>\". The end.\n";
 //   - a record of four words on its line whose fifth word, taken as the
 //     name, begins the next line and is an integer (records of a t
 //     trajectory frame): "ERROR(20): Problem with data - line <n> holds four
@@ -136,19 +144,23 @@ int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time,
 //
 // Outputs:
 //   end     set when the input ended or the frame failed; cleared otherwise
-//   failed  set (with end) when the frame does not read and it is said why:
-//           a record that does not read, with a later line that starts a
-//           record or a frame: "ERROR(13): Problem with data - line <n> does
-//           not read as a record, and records follow it: \"<line>\". The
-//           end.\n" (as ChainRead prints it); an input that ends inside a
-//           record, ERROR(17) as ChainRead prints it; input that is not text,
-//           ERROR(18). Cleared otherwise
+//   failed  set (with end) when the frame does not read and it is said why,
+//           with the messages of ChainRead: a record that does not read with
+//           a record or a "t" after it, at the start of a later line or on
+//           the line of the word that failed after it (lying whole on that
+//           line), ERROR(13); an input that ends inside a record, a missing
+//           word or a last number cut short, ERROR(17); input that is not
+//           text, ERROR(18); a record that does not read, with nothing
+//           readable after it, whose id word begins as a number, ERROR(27).
+//           Also set, without a message, when a read fails after a record
+//           that does not read. Cleared otherwise
 //   chain   the frame's records before the end, ids by an integer extraction
-//           from the start of the id word (12.7 gives 12, beyond int the
-//           nearest bound), names empty. A record reads when its id word has
-//           leading digits and its three coordinates read as numbers (the last
-//           one may end the input); a record that does not read is not kept,
-//           and with nothing readable after it (trailing lines) the input
+//           from the start of the id word (12.7 gives 12, 58A gives 58,
+//           beyond int the nearest bound), names empty. A record reads when
+//           its id word has leading digits and its three coordinates read as
+//           numbers (the last one may end the input); a record that does not
+//           read is not kept, and when its id word does not begin as a number
+//           and nothing readable follows it (trailing lines) the input
 //           quietly ends there
 // Returns:
 //   the word after "t" (the next frame's time), or "" when the frame ended
@@ -178,6 +190,8 @@ std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAt
 //      Problem with data - line <n> does not begin with the next frame's atom
 //      count, and records follow it (does the count of the frame before match
 //      its records?): \"<line>\". The end.\n"; or the input is not text
-//      (ERROR(18)). end is set; the records read so far stay in chain
+//      (ERROR(18)); or a read fails (nothing printed: the caller says that
+//      the file could not be read). end is set; the records read so far stay
+//      in chain
 int T_ChainRead1(InputText& file_to_read, bool& end, std::vector<ChainAtom>& chain,
                  int& nr_of_atoms, MessageSink& msg = StandardMessages());

@@ -2,6 +2,8 @@
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "messages_of.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +12,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +79,12 @@ struct ChainFileCase {
     bool refused = false;
 };
 
+// The message for a file cut inside the record of line 2, without the line
+// and its end.
+const std::string kCut58 = "ERROR(17): Problem with data - the file ends inside the record of "
+                           "line 2, which lacks a word (is the file cut short?): \"";
+const std::string kEnd = "\". The end.\n";
+
 // clang-format off
 const ChainFileCase kChainFileCases[] = {
     {"two records with a final newline", "1 0 0 0 ALA\n2 3.8 0 0 GLY\n",
@@ -94,8 +104,75 @@ const ChainFileCase kChainFileCases[] = {
     {"a file of one record cut short", "58 15.63", {},
      "ERROR(17): Problem with data - the file ends inside the record of line 1, which lacks a "
      "word (is the file cut short?): \"58 15.63\". The end.\n", true},
-    {"a cut record before a line that is no record ends the chain there",
-     "7 1 2 3 CYS\n8 1 2\nEND\n", {{7, "CYS", 1, 2, 3}}, ""},
+    {"a record cut short before a line that is no record", "7 1 2 3 CYS\n8 1 2\nEND\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"8 1 2\". The end.\n", true},
+    // A last word that a number stopped short of: the file ends inside the
+    // record, with or without a line end after it.
+    {"a file cut after a sign", "7 1 2 3 CYS\n58 15.63 -", {}, kCut58 + "58 15.63 -" + kEnd, true},
+    {"a file cut after a plus sign", "7 1 2 3 CYS\n58 15.63 +", {}, kCut58 + "58 15.63 +" + kEnd, true},
+    {"a file cut after a point", "7 1 2 3 CYS\n58 15.63 .", {}, kCut58 + "58 15.63 ." + kEnd, true},
+    {"a file cut after a sign and a point", "7 1 2 3 CYS\n58 15.63 -.\n", {},
+     kCut58 + "58 15.63 -." + kEnd, true},
+    {"a file cut after an exponent mark", "7 1 2 3 CYS\n58 1e", {}, kCut58 + "58 1e" + kEnd, true},
+    {"a file cut after an exponent's sign", "7 1 2 3 CYS\n58 15.63 1e-", {},
+     kCut58 + "58 15.63 1e-" + kEnd, true},
+    {"a file cut after a capital exponent's sign", "7 1 2 3 CYS\n58 15.63 1 2.5E+ \n", {},
+     kCut58 + "58 15.63 1 2.5E+ " + kEnd, true},
+    {"a file cut after the sign of a number's rest", "7 1 2 3 CYS\n58 15.63 1.-", {},
+     kCut58 + "58 15.63 1.-" + kEnd, true},
+    {"a file cut after the sign of a residue number", "7 1 2 3 CYS\n-", {},
+     "ERROR(17): Problem with data - the file ends inside the record of line 2, which lacks a "
+     "word (is the file cut short?): \"-\". The end.\n", true},
+    {"a file of one sign", "+", {},
+     "ERROR(17): Problem with data - the file ends inside the record of line 1, which lacks a "
+     "word (is the file cut short?): \"+\". The end.\n", true},
+    {"a number beyond double at the end is no cut", "7 1 2 3 CYS\n58 15.63 1e400", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"58 15.63 1e400\". The end.\n", true},
+    {"a sign followed by a word is no cut", "7 1 2 3 CYS\n58 15.63 - ALA\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"58 15.63 - ALA\". The end.\n", true},
+    {"a cut number before a NUL byte", std::string("7 1 2 3 CYS\n58 1 - \0", 20), {},
+     "ERROR(18): Problem with data - line 2 holds a NUL byte: the file is not text. The end.\n",
+     true},
+    {"a residue number beyond int at the end is no cut", "7 1 2 3 CYS\n99999999999", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"99999999999\". The end.\n", true},
+    {"a record after a cut number on its line", "7 1 2 3 CYS\n58 15.63 - 59 1 2 3 A\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"58 15.63 - 59 1 2 3 A\". The end.\n", true},
+    {"a last line END without a line end is harmless", "7 1 2 3 CYS\nEND", {{7, "CYS", 1, 2, 3}}, ""},
+    {"a sign and a point before a trailing line", "7 1 2 3 CYS\n-.\nEND\n", {{7, "CYS", 1, 2, 3}},
+     ""},
+    {"an exponent without digits before it is no number", "7 1 2 3 CYS\n.e", {{7, "CYS", 1, 2, 3}},
+     ""},
+    // A last line that begins as a record and does not read.
+    {"an insertion code on the last line", "7 1 2 3 CYS\n58A 15.6 100.3 4.5 ALA\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"58A 15.6 100.3 4.5 ALA\". The end.\n", true},
+    {"nan on the last line before END", "7 1 2 3 CYS\n58 nan 100.3 4.5 ALA\r\nEND\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"58 nan 100.3 4.5 ALA\". The end.\n", true},
+    {"a decimal comma on the last line before TER", "7 1 2 3 CYS\n\n58 1,5 100.3 4.5 ALA\nTER\n", {},
+     "ERROR(27): Problem with data - line 3 begins as a record but does not read as one: "
+     "\"58 1,5 100.3 4.5 ALA\". The end.\n", true},
+    {"a last line that begins with a point and a digit", "7 1 2 3 CYS\n.5 1 2 3 A\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\".5 1 2 3 A\". The end.\n", true},
+    {"a last line that begins with a sign and a digit", "7 1 2 3 CYS\n+8 1 2 x A\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"+8 1 2 x A\". The end.\n", true},
+    {"a record spread over lines, named by its first line", "7 1 2 3 CYS\n8 1\n2 x A\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"8 1\". The end.\n", true},
+    {"a line that begins with a sign, a point and a digit", "7 1 2 3 CYS\n-.5x 1 2 3 A\n-. 1 2 3 A\n",
+     {}, "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"-.5x 1 2 3 A\". The end.\n", true},
+    {"TER, END and REMARK lines are harmless", "7 1 2 3 CYS\nTER\nREMARK 1 2 3 4\nEND\n",
+     {{7, "CYS", 1, 2, 3}}, ""},
+    {"a REMARK line of numbers is harmless", "7 1 2 3 CYS\nREMARK 1 2 3 4\n",
+     {{7, "CYS", 1, 2, 3}}, ""},
     {"records of four words (a t frame)", "1 0 0 0\n2 3.8 0 0\n3 7.6 0 0\n", {},
      "ERROR(20): Problem with data - line 1 holds four words, not the five of a record (residue "
      "number, x, y, z, residue name): \"1 0 0 0\". The end.\n", true},
@@ -106,6 +183,10 @@ const ChainFileCase kChainFileCases[] = {
      {{1, "7", 0, 0, 0}, {2, "8", 3.8, 0, 0}}, ""},
     {"a record spread over lines with a name is kept", "1 0 0 0\nALA\n2 3.8 0 0\nGLY\n",
      {{1, "ALA", 0, 0, 0}, {2, "GLY", 3.8, 0, 0}}, ""},
+    {"a record over three lines with a number as name is kept", "1 0 0\n0\n5\n2 3.8 0 0 B\n",
+     {{1, "5", 0, 0, 0}, {2, "B", 3.8, 0, 0}}, ""},
+    {"a record inside a line with a number as name on the next is kept",
+     "1 0 0 0 A 2 3.8 0 0\n7\n", {{1, "A", 0, 0, 0}, {2, "7", 3.8, 0, 0}}, ""},
     {"a NUL byte", std::string("1 0 0 0 A\n2 3.8 0 0 B\0\n", 23), {},
      "ERROR(18): Problem with data - line 2 holds a NUL byte: the file is not text. The end.\n",
      true},
@@ -143,6 +224,32 @@ const ChainFileCase kChainFileCases[] = {
     {"header line before the records", "# id x y z name\n1 0 0 0 A\n", {},
      "ERROR(13): Problem with data - line 1 does not read as a record, and records follow it: "
      "\"# id x y z name\". The end.\n", true},
+    // Records after a bad one on its own line.
+    {"records on the line of a bad record", "1 0 0 0 A 2 x 0 0 B 3 7.6 0 0 C\n", {},
+     "ERROR(13): Problem with data - line 1 does not read as a record, and records follow it: "
+     "\"1 0 0 0 A 2 x 0 0 B 3 7.6 0 0 C\". The end.\n", true},
+    {"a record after a decimal comma on its line", "1 0 0 0 A\n2 1,5 0 0 B 3 7.6 0 0 C", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"2 1,5 0 0 B 3 7.6 0 0 C\". The end.\n", true},
+    {"a record after the bad word on a later line of its record",
+     "1 0 0 0 A\n2 3.8\nx 0 B 3 7.6 0 0 C\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"2 3.8\". The end.\n", true},
+    {"a record on the bad line that ends on the next does not count",
+     "1 0 0 0 A\nEND 3 7.6 0 0\nC\n", {{1, "A", 0, 0, 0}}, ""},
+    {"words before the bad one do not count", "1 0 0 0 A\n2 3.8 0 0 B 3 7.6 x\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"2 3.8 0 0 B 3 7.6 x\". The end.\n", true},
+    {"a record inside a later line does not count", "1 0 0 0 A\nTER\nREMARK 350 1 2 3 X\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"tab and DEL in the line shown", "1 0 0 0 A\nx\t\x7f 1 2 3 B\n2 3.8 0 0 C\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"x\t? 1 2 3 B\". The end.\n", true},
+    {"a line of numbers after the last record is harmless (MASTER)",
+     "1 0 0 0 A\n2 3.8 0 0 B\nMASTER 0 0 0 0 0 0 0 0 0 0 0 0\nEND\n",
+     {{1, "A", 0, 0, 0}, {2, "B", 3.8, 0, 0}}, ""},
+    {"a record whose name is a decimal number does not count", "1 0 0 0 A\nX 1 2 3 4 4.5\n",
+     {{1, "A", 0, 0, 0}}, ""},
     {"lines that are not records after the last one are harmless",
      "1 0 0 0 A\n2 3.8 0 0 B\nTER\nMASTER 0 0 0 0 0 0 0 0\n\nEND\n",
      {{1, "A", 0, 0, 0}, {2, "B", 3.8, 0, 0}}, ""},
@@ -150,8 +257,9 @@ const ChainFileCase kChainFileCases[] = {
      "1 0 0 0 A\nx\x01 " + std::string(100, 'y') + "\n2 3.8 0 0 B\n", {},
      "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
      "\"x? " + std::string(77, 'y') + "...\". The end.\n", true},
-    {"later id beyond int stops reading", "1 0 0 0 A\n99999999999 3.8 0 0 B\n",
-     {{1, "A", 0, 0, 0}}, ""},
+    {"later id beyond int", "1 0 0 0 A\n99999999999 3.8 0 0 B\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"99999999999 3.8 0 0 B\". The end.\n", true},
     {"equal ids 0.001 apart are one atom twice", "1 0 0 0 A\n5 3.8 0 0 B\n5 3.801 0 0 B\n",
      {}, "ERROR(1): Problem with data - two identical atoms with id 5 in the file. The end.\n"},
     {"equal ids 0.01 apart are kept", "5 0 0 0 A\n5 0.01 0 0 B\n",
@@ -271,6 +379,25 @@ TEST(TChainReadFirst, MatchesTable) {
     }
 }
 
+// Input that is not text in any of the words that name the format.
+TEST(TChainReadFirst, NotTextIsRefused) {
+    const std::string kNul(1, '\0');
+    for (const std::string& content :
+         {kNul, "t " + kNul, "12 " + kNul, "12 generated " + kNul, "12 generated by " + kNul}) {
+        SCOPED_TRACE(content.size());
+        std::istringstream in(content + "\n1 0 0 0\n");
+        InputText text;
+        text.in = &in;
+        std::string timeS;
+        double time = 0;
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                      EXPECT_EQ(T_ChainReadFirst(text, timeS, time, m), -2);
+                  }),
+                  "ERROR(18): Problem with data - line 1 holds a NUL byte: the file is not text. "
+                  "The end.\n");
+    }
+}
+
 // ---- trajectory frames ----
 
 // One call of a frame reader: what it returned, end, and the frame.
@@ -386,6 +513,53 @@ const TrajectoryCase kTFormatCases[] = {
      {{"", true, {{1, "", 0, 0, 0}}, true}},
      "ERROR(13): Problem with data - line 3 does not read as a record, and records follow it: "
      "\"2 3.8\". The end.\n"},
+    // The end of the file inside a record's last word.
+    {"a first frame cut after a sign", "t 0\n1 0 0 0\n2 3.8 -",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(17): Problem with data - the file ends inside the record of line 3, which lacks a "
+     "word (is the file cut short?): \"2 3.8 -\". The end.\n"},
+    {"a later frame cut after a sign", "t 0\n1 0 0 0\nt 1\n1 0 0 0\n2 -",
+     {{"1", false, {{1, "", 0, 0, 0}}}, {"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(17): Problem with data - the file ends inside the record of line 5, which lacks a "
+     "word (is the file cut short?): \"2 -\". The end.\n"},
+    {"a frame cut after the sign of a residue number", "t 0\n1 0 0 0\n-\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(17): Problem with data - the file ends inside the record of line 3, which lacks a "
+     "word (is the file cut short?): \"-\". The end.\n"},
+    {"a frame cut after an exponent mark", "t 0\n1 0 0 1e", {{"", true, {}, true}},
+     "ERROR(17): Problem with data - the file ends inside the record of line 2, which lacks a "
+     "word (is the file cut short?): \"1 0 0 1e\". The end.\n"},
+    // Records after a bad one on its own line.
+    {"records on the line of a bad record", "t 0\n1 0 0 0 2 x 0 0 3 7.6 0 0\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"1 0 0 0 2 x 0 0 3 7.6 0 0\". The end.\n"},
+    {"a t on the line of a bad record", "t 0\n1 0 0 0 x t 1 1 0 0 0\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"1 0 0 0 x t 1 1 0 0 0\". The end.\n"},
+    {"a record on the bad line that ends on the next does not count", "t 0\n1 0 0 0 x 2 0 0\n0\n",
+     {{"", true, {{1, "", 0, 0, 0}}}}, ""},
+    {"words before the bad one do not count", "t 0\n1 0 0 0 .5 1 2\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"1 0 0 0 .5 1 2\". The end.\n"},
+    // A last line that begins as a record and does not read.
+    {"nan on the last line", "t 0\n1 0 0 0\n58 nan 1 2\nEND\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(27): Problem with data - line 3 begins as a record but does not read as one: "
+     "\"58 nan 1 2\". The end.\n"},
+    {"a decimal comma on the last line", "t 0\n1 0 0 0\n58 1,5 2 3\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(27): Problem with data - line 3 begins as a record but does not read as one: "
+     "\"58 1,5 2 3\". The end.\n"},
+    {"the word whose rest failed does not count", "t 0\n7 1 2abc 4 5 6\n", {{"", true, {}, true}},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"7 1 2abc 4 5 6\". The end.\n"},
+    {"an insertion code reads as its number", "t 0\n1 0 0 0\n58A 1 2 3\n",
+     {{"", true, {{1, "", 0, 0, 0}, {58, "", 1, 2, 3}}}}, ""},
+    {"TER and REMARK lines after the last record are harmless",
+     "t 0\n1 0 0 0\nTER\nREMARK the end\n", {{"", true, {{1, "", 0, 0, 0}}}}, ""},
     {"a NUL byte fails its frame",
      "t 0\n1 0 0 0\nt 1\n1 0 0 0\n2 3.8 0 \x01\x7f" + std::string(1, '\0') + "\n",
      {{"1", false, {{1, "", 0, 0, 0}}}, {"", true, {{1, "", 0, 0, 0}}, true}},
@@ -460,6 +634,264 @@ TEST(TChainRead1, MatchesTable) {
     for (const TrajectoryCase& c : kXyzCases) {
         CheckTrajectory(c, 1);
     }
+}
+
+// ---- a file cut at every offset ----
+
+// A file cut short (a copy that stopped, a disk that filled up) must give the
+// records that lie whole before the cut, or be refused; never a quiet chain
+// that drops a record the cut has broken. The expectation is built here from
+// the whole file's words and where they lie, not from the readers.
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// A word of a text and the bytes [begin, end) it takes.
+struct Span {
+    std::size_t begin;
+    std::size_t end;
+};
+
+std::vector<Span> WordSpans(const std::string& text) {
+    std::vector<Span> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[i])) != 0) {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) == 0) {
+            ++i;
+        }
+        words.push_back({begin, i});
+    }
+    return words;
+}
+
+// The part of a word that lies before the cut.
+std::string Before(const std::string& text, const Span& w, std::size_t cut) {
+    return text.substr(w.begin, std::min(w.end, cut) - w.begin);
+}
+
+// True, with its value, when strtod reads the whole text.
+bool WholeNumber(const std::string& text, double& v) {
+    char* stop = nullptr;
+    v = std::strtod(text.c_str(), &stop);
+    return !text.empty() && stop == text.c_str() + text.size();
+}
+
+// The number of the line that holds byte at, and the text of that line up to cut.
+long LineOf(const std::string& text, std::size_t at) {
+    return 1 +
+           static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+std::string LineUpTo(const std::string& text, std::size_t at, std::size_t cut) {
+    const std::size_t start =
+        text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+    return text.substr(start, cut - start);
+}
+
+std::string CutMessage(const std::string& text, std::size_t record_begin, std::size_t cut) {
+    return "ERROR(17): Problem with data - the file ends inside the record of line " +
+           std::to_string(LineOf(text, record_begin)) +
+           ", which lacks a word (is the file cut short?): \"" + LineUpTo(text, record_begin, cut) +
+           "\". The end.\n";
+}
+
+bool SameAtoms(const std::vector<ChainAtom>& a, const std::vector<ChainAtom>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].id != b[i].id || a[i].ac != b[i].ac || !(a[i].A.x == b[i].A.x) ||
+            !(a[i].A.y == b[i].A.y) || !(a[i].A.z == b[i].A.z)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(ChainRead, FileCutAtEveryOffset) {
+    const std::string text = FileText(std::string(LOOPSURF_SOURCE_DIR) + "/examples/2ptc_I.txt");
+    const std::vector<Span> words = WordSpans(text);
+    ASSERT_EQ(words.size(), 58u * 5);
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    int wrong = 0;
+    int refusals = 0;
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        // Words that begin before the cut; the last may be cut inside.
+        std::size_t present = 0;
+        while (present < words.size() && words[present].begin < cut) {
+            ++present;
+        }
+        std::vector<ChainAtom> expected;
+        std::string message;
+        if (present % 5 != 0) {
+            // A record lacks a word, or its last word is cut inside.
+            message = CutMessage(text, words[present - present % 5].begin, cut);
+        } else {
+            // Every record whole; a name cut inside still reads (AL of ALA).
+            for (std::size_t r = 0; r < present; r += 5) {
+                ChainAtom a;
+                a.id = std::atoi(Before(text, words[r], cut).c_str());
+                WholeNumber(Before(text, words[r + 1], cut), a.A.x);
+                WholeNumber(Before(text, words[r + 2], cut), a.A.y);
+                WholeNumber(Before(text, words[r + 3], cut), a.A.z);
+                a.ac = Before(text, words[r + 4], cut);
+                expected.push_back(a);
+            }
+        }
+        bool unable = true;
+        bool refused = false;
+        std::vector<ChainAtom> chain;
+        const std::string said = MessagesOf([&](MessageSink& m) {
+            chain = ChainRead(dir.Write("cut.txt", text.substr(0, cut)), unable, refused, m);
+        });
+        refusals += refused ? 1 : 0;
+        if (unable || said != message || refused != !message.empty() ||
+            !SameAtoms(chain, expected)) {
+            if (++wrong <= 3) {
+                ADD_FAILURE() << "cut at " << cut << ": " << chain.size() << " records, "
+                              << (refused ? "refused" : "not refused") << ", said \"" << said
+                              << "\", expected " << expected.size() << " records and \"" << message
+                              << "\"";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(refusals, 1000);
+}
+
+TEST(TChainRead0, FileCutAtEveryOffset) {
+    // The first three frames of a real t trajectory.
+    const std::string whole = FileText(std::string(LOOPSURF_SOURCE_DIR) + "/examples/2sdf_A_t.txt");
+    const std::size_t fourth = whole.find("\nt 4\n");
+    ASSERT_NE(fourth, std::string::npos);
+    const std::string text = whole.substr(0, fourth + 1);
+    const std::vector<Span> words = WordSpans(text);
+    int wrong = 0;
+    int refusals = 0;
+    for (std::size_t cut = 2; cut <= text.size(); ++cut) {
+        // The frames as the words before the cut give them: a "t" and its
+        // time word (missing at the very end), then records of four words;
+        // a record whose words are not all there, or whose z is cut so that
+        // it no longer reads, ends the reading with a refusal.
+        struct CutFrame {
+            std::string time;
+            std::vector<ChainAtom> records;
+        };
+        std::vector<CutFrame> frames;
+        std::string message;
+        std::size_t k = 0;
+        while (k < words.size() && words[k].begin < cut) {
+            const std::string w = Before(text, words[k], cut);
+            if (w == "t") {
+                const bool timed = k + 1 < words.size() && words[k + 1].begin < cut;
+                frames.push_back({timed ? Before(text, words[k + 1], cut) : "", {}});
+                k += 2;
+                continue;
+            }
+            ChainAtom a;
+            a.id = std::atoi(w.c_str());
+            const bool whole_record = k + 3 < words.size() && words[k + 3].begin < cut &&
+                                      WholeNumber(Before(text, words[k + 1], cut), a.A.x) &&
+                                      WholeNumber(Before(text, words[k + 2], cut), a.A.y) &&
+                                      WholeNumber(Before(text, words[k + 3], cut), a.A.z);
+            if (!whole_record) {
+                message = CutMessage(text, words[k].begin, cut);
+                break;
+            }
+            frames.back().records.push_back(a);
+            k += 4;
+        }
+
+        std::istringstream in(text.substr(0, cut));
+        InputText input;
+        input.in = &in;
+        std::string timeS;
+        double time = 0;
+        std::ostringstream said;
+        const int type = T_ChainReadFirst(input, timeS, time, said);
+        const std::vector<Frame> read = ReadAllFrames(input, 0, 0, 10, said);
+        bool same = type == 0 && said.str() == message && timeS == frames[0].time &&
+                    read.size() == frames.size();
+        for (std::size_t f = 0; same && f < read.size(); ++f) {
+            const bool last = f + 1 == read.size();
+            same = read[f].time == (last ? "" : frames[f + 1].time) && read[f].end == last &&
+                   read[f].failed == (last && !message.empty()) &&
+                   SameAtoms(read[f].chain, frames[f].records);
+        }
+        refusals += message.empty() ? 0 : 1;
+        if (!same && ++wrong <= 3) {
+            ADD_FAILURE() << "cut at " << cut << ": " << read.size() << " frames, the last of "
+                          << (read.empty() ? 0 : read.back().chain.size()) << " records, said \""
+                          << said.str() << "\", expected " << frames.size()
+                          << " frames, the last of " << frames.back().records.size()
+                          << " records, and \"" << message << "\"";
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(refusals, 3000);
+}
+
+// A read that fails after a record that does not read (a device error) fails
+// the frame, whatever follows: the caller says that the file could not be read.
+class FailingAfterText : public std::streambuf {
+  public:
+    explicit FailingAfterText(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+  protected:
+    int_type underflow() override {
+        throw std::ios_base::failure("read error");
+    }
+
+  private:
+    std::string text_;
+};
+
+TEST(TChainRead0, ReadErrorAfterABadRecordFailsTheFrame) {
+    // The bad record lies in the first block, the error after the second;
+    // what the record would say if the input ended there is not said.
+    for (const char* bad : {"END", "5 x 0 0", "1 0 0 -"}) {
+        SCOPED_TRACE(bad);
+        FailingAfterText buffer("t 0\n1 0 0 0\n" + std::string(bad) + std::string(70000, '\n'));
+        std::istream in(&buffer);
+        InputText text;
+        text.in = &in;
+        std::string timeS;
+        double time = 0;
+        ASSERT_EQ(T_ChainReadFirst(text, timeS, time), 0);
+        std::vector<Frame> frames;
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) { frames = ReadAllFrames(text, 0, 0, 10, m); }),
+                  "");
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_TRUE(frames[0].failed);
+        EXPECT_EQ(frames[0].chain.size(), 1u);
+        EXPECT_TRUE(text.read_error);
+    }
+}
+
+TEST(TChainRead1, ReadErrorAfterABadCountFailsTheFrame) {
+    FailingAfterText buffer("1 generated by x\nC 0 0 0\nEND\n" + std::string(70000, '\n'));
+    std::istream in(&buffer);
+    InputText text;
+    text.in = &in;
+    std::string timeS;
+    double time = 0;
+    ASSERT_EQ(T_ChainReadFirst(text, timeS, time), 1);
+    std::vector<Frame> frames;
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) { frames = ReadAllFrames(text, 1, 1, 10, m); }), "");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].time, "-1");
+    EXPECT_TRUE(text.read_error);
 }
 
 // ---- bad input, worst cases together (run under the sanitizers) ----
@@ -604,6 +1036,56 @@ TEST(Readers, BlockBoundariesChangeNothing) {
               "follow it: \"" +
                   line.substr(0, 80) + "...\". The end.\n");
     EXPECT_TRUE(refused);
+}
+
+// A word and a line that lie across block edges: a word is judged by its
+// length in all blocks, a line is shown from its beginning in an earlier one.
+TEST(Readers, WordsAndLinesAcrossBlockEdges) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::size_t kBlockSize = 65536;
+    // A name with half its bytes in each of the first two blocks.
+    for (const std::size_t length : {MAX_WORD_LENGTH, MAX_WORD_LENGTH + 1}) {
+        SCOPED_TRACE(length);
+        const std::string head = "1 0 0 0 ";
+        const std::string lead = head + std::string(kBlockSize - length / 2 - head.size(), ' ');
+        bool unable = true;
+        bool refused = false;
+        std::vector<ChainAtom> chain;
+        const std::string path = dir.Write("w.txt", lead + std::string(length, 'Q') + "\n");
+        const std::string said =
+            MessagesOf([&](MessageSink& m) { chain = ChainRead(path, unable, refused, m); });
+        if (length == MAX_WORD_LENGTH) {
+            EXPECT_EQ(said, "");
+            ASSERT_EQ(chain.size(), 1u);
+            EXPECT_EQ(chain[0].ac.size(), length);
+        } else {
+            EXPECT_EQ(said, "ERROR(18): Problem with data - line 1 holds a word of more than "
+                            "MAX_WORD_LENGTH = 4096 characters: the file is not text. The end.\n");
+            EXPECT_TRUE(refused);
+        }
+    }
+    // A line that begins ten bytes before the end of the first block and
+    // runs into the third, where its record does not read.
+    std::string records;
+    int n = 0;
+    while (records.size() < kBlockSize - 100) {
+        records += std::to_string(++n) + " 1 2 3 A\n";
+    }
+    records += std::string(kBlockSize - 10 - records.size() - 1, ' ') + "\n";
+    const int line_number = n + 2;
+    std::string line;
+    while (line.size() < 2 * kBlockSize) {
+        line += std::to_string(++n) + " 1 2 3 A ";
+    }
+    line += "x 1 2 3 A";
+    bool unable = true;
+    bool refused = false;
+    const std::string path = dir.Write("l.txt", records + line + "\n" + "1 1 2 3 A\n");
+    EXPECT_EQ(MessagesOf([&](MessageSink& m) { ChainRead(path, unable, refused, m); }),
+              "ERROR(13): Problem with data - line " + std::to_string(line_number) +
+                  " does not read as a record, and records follow it: \"" + line.substr(0, 80) +
+                  "...\". The end.\n");
 }
 
 // The chain file as a stream extraction reads it, straight from a stream: the
