@@ -4,7 +4,8 @@
 # triangles are taken out), a Java process that stays after the script's end,
 # one that never finishes, Java's note about JDK_JAVA_OPTIONS (no error), an
 # exception (an error) and renders that succeed, which print nothing. All but
-# the first run a stand-in for Jmol (tests/support/fake_jmol).
+# the first and one of the last run a stand-in for Jmol
+# (tests/support/fake_jmol).
 #
 # usage: check_jmol_render.sh SCRATCH_DIR
 set -u
@@ -46,8 +47,11 @@ expect "script never ends" 1 "Jmol did not finish within 3s" 60 -- fake hang 3
 [ -e "$scratch/hang.png.log.1" ] || { echo "FAILED: no second attempt after the time limit"; fail=1; }
 expect "note about JDK_JAVA_OPTIONS" 0 "" 60 -- fake note 60
 expect "Java exception" 1 "Jmol reported an error" 60 -- fake exception 60
-# A render that succeeds prints nothing at all; five of them, since the
-# script and the Jmol it starts in the background run side by side.
+# A render that succeeds prints nothing at all: one by Jmol with the chain,
+# five by the stand-in, since the script and the Jmol it starts in the
+# background run side by side.
+out=$("$render" "$files/surface_1d0d_A_33_55.jms" "$scratch/real.png" "$files/1d0d_A_33_55.pdb" 200 2>&1) &&
+    [ -z "$out" ] || { echo "FAILED: a render by Jmol printed: $out"; fail=1; }
 for attempt in 1 2 3 4 5; do
     out=$(fake exit 60 2>&1) && [ -z "$out" ] ||
         { echo "FAILED: render $attempt by the stand-in printed: $out"; fail=1; }
