@@ -374,6 +374,23 @@ EOF
         "$dir/models_first_model.pdb.err" || problem "first_model.pdb: $(cat "$dir/models_first_model.pdb.err")"
     awk '$1 == "t" && ++frames > 1 { exit } { print }' "$dir/expected.txt" |
         cmp - "$dir/from_first_model.pdb.txt" || problem "first_model.pdb: trajectory differs"
+    # The bridges of the trajectory from the same file: the PDB and mmCIF
+    # recipes read the first model, the bundled chain file of 2SDF.
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=2sdf_models.pdb chain=A out=awk_2sdf/' \
+        > "$dir/pdb_2sdf.sh"
+    block mmcif 1 | sed '1s/ bpti.cif I 2ptc_I / 2sdf_models.pdb A gemmi_2sdf /' > "$dir/mmcif_2sdf.sh"
+    for recipe in pdb_2sdf mmcif_2sdf; do
+        (cd "$dir" && bash -e "$recipe.sh" > "$recipe.out" 2> "$recipe.err" && [ ! -s "$recipe.err" ]) ||
+            problem "$recipe failed or said: $(cat "$dir/$recipe.err")"
+    done
+    cmp "$dir/awk_2sdf.txt" "$real/2sdf_A.txt" || problem "2sdf_models.pdb: trace of awk_2sdf differs"
+    for out in awk_2sdf gemmi_2sdf; do
+        awk '{ print $1, $2 + 0, $3 + 0, $4 + 0, $5 }' "$dir/$out.txt" |
+            cmp -s - <(awk '{ print $1, $2 + 0, $3 + 0, $4 + 0, $5 }' "$real/2sdf_A.txt") ||
+            problem "2sdf_models.pdb: trace of $out differs from 2sdf_A.txt"
+        [ "$(cat "$dir/${out}_bridges.txt")" = "$(printf '9 34\n11 50')" ] ||
+            problem "2sdf_models.pdb: bridges of $out: $(cat "$dir/${out}_bridges.txt")"
+    done
     # A chain that no model holds.
     block models 1 | sed '1s/ 2sdf_models.pdb A 2sdf_A_t / 2sdf_models.pdb B models_B /' > "$dir/models_B.sh"
     if (cd "$dir" && bash -e models_B.sh > models_B.out 2> models_B.err); then
