@@ -24,10 +24,17 @@ closes. Their tails of TAIL residues leave the loop's plane without piercing
 it. Both pass the tool's distance checks. Long thin loops like these fill the
 planar layout's elimination far more than compact loops of the same size.
 
+With --tails, the chain is a compact globule too, cut so that both tails have
+exactly TAIL residues: the first pair of residues from the (TAIL+1)-th on that
+closes a loop of LOOP to 2 LOOP residues with alpha carbons 4.5 to 6.5 A
+apart becomes the bridge. It measures what grows with the tails' length (the
+matrix scripts of -f 3).
+
 usage: synthetic_loop.py LOOP [TAIL] [SEED] > chain.txt
        synthetic_loop.py --threaded LOOP CROSSINGS > chain.txt
        synthetic_loop.py --hairpin LOOP [TAIL] > chain.txt
        synthetic_loop.py --ring LOOP [TAIL] > chain.txt
+       synthetic_loop.py --tails LOOP TAIL > chain.txt
 prints the bridge residues "begin end" and the loop's size to standard error.
 """
 import math
@@ -141,7 +148,24 @@ def open_tails(kind, loop, tail):
     print(f"{tail + 1} {tail + loop} loop {loop}", file=sys.stderr)
 
 
+def exact_tails(loop, tail):
+    seed = 1
+    while True:
+        pts = grow(2 * tail + 4 * loop, random.Random(seed))
+        for i in range(tail, len(pts)):
+            for j in range(i + loop - 1, min(i + 2 * loop, len(pts) - tail)):
+                if 4.5 <= math.dist(pts[i], pts[j]) <= 6.5:
+                    for k, p in enumerate(pts[i - tail:j + tail + 1]):
+                        print(f"{k + 1} {p[0]:.3f} {p[1]:.3f} {p[2]:.3f} ALA")
+                    print(f"{tail + 1} {tail + 1 + j - i} loop {j - i + 1}", file=sys.stderr)
+                    return
+        seed += 1000
+
+
 def main():
+    if sys.argv[1] == "--tails":
+        exact_tails(int(sys.argv[2]), int(sys.argv[3]))
+        return
     if sys.argv[1] == "--threaded":
         threaded(int(sys.argv[2]), int(sys.argv[3]))
         return

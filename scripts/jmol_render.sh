@@ -134,8 +134,12 @@ trap 'stop_server; rm -rf "$work"' EXIT
 # ten seconds later.
 run_jmol() {
     local pid waited=0 late=0
+    # The console file exists before Jmol starts: the loop below reads it
+    # from its first round on, before the background shell may have opened
+    # it.
+    : > "$log"
     (cd "$work" && DISPLAY=$display XAUTHORITY=$auth \
-        exec timeout -s QUIT -k 10 "$limit" jmol -n -o -s "$work/render.spt") > "$log" 2>&1 &
+        exec timeout -s QUIT -k 10 "$limit" jmol -n -o -s "$work/render.spt") >> "$log" 2>&1 &
     pid=$!
     while kill -0 "$pid" 2> /dev/null; do
         if grep -qx "loopsurf-done" "$log"; then

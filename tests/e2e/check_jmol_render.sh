@@ -3,9 +3,10 @@
 # picture without the surface (real Jmol, on a JSmol script whose surface
 # triangles are taken out), a Java process that stays after the script's end,
 # one that never finishes, Java's note about JDK_JAVA_OPTIONS (no error), an
-# exception (an error) and a virtual X server that takes longer to start than
-# Jmol's time limit (no error). The last five run a stand-in for Jmol
-# (tests/support/fake_jmol), the last one also for Xvfb
+# exception (an error), a virtual X server that takes longer to start than
+# Jmol's time limit (no error) and renders that succeed, which print
+# nothing. All but the first and one of the last run a stand-in for Jmol
+# (tests/support/fake_jmol); the slow server is a stand-in for Xvfb
 # (tests/support/fake_xvfb).
 #
 # usage: check_jmol_render.sh SCRATCH_DIR
@@ -67,6 +68,15 @@ expect "Java exception" 1 "Jmol reported an error" -- fake exception 60
 # 5 s fails no render whose Jmol limit is 3 s.
 PATH="$scratch/slow_x:$PATH" FAKE_XVFB_DELAY=5 \
     expect "X server slower than Jmol's limit" 0 "" -- fake exit 3
+# A render that succeeds prints nothing at all: one by Jmol with the chain,
+# five by the stand-in, since the script and the Jmol it starts in the
+# background run side by side.
+out=$(timeout 600 "$render" "$files/surface_1d0d_A_33_55.jms" "$scratch/real.png" "$files/1d0d_A_33_55.pdb" 200 2>&1) &&
+    [ -z "$out" ] || { echo "FAILED: a render by Jmol printed: $out"; fail=1; }
+for attempt in 1 2 3 4 5; do
+    out=$(fake exit 60 2>&1) && [ -z "$out" ] ||
+        { echo "FAILED: render $attempt by the stand-in printed: $out"; fail=1; }
+done
 
 [ "$fail" -eq 0 ] && rm -rf "$scratch"
 exit "$fail"

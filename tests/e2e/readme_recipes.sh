@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # Runs the recipes of the README exactly as printed there, on real files, and
 # checks what they give. A recipe is the fenced block that follows a line
-# "<!-- recipe: NAME -->" in README.md; where the README shows the output of
-# a recipe, that is the next fenced block, and the run must print it.
+# "<!-- recipe: NAME -->" in README.md (both may be indented alike, inside a
+# list item); where the README shows the output of a recipe, that is the next
+# fenced block, and the run must print it. A recipe whose lines start with
+# "$ " is a command with its output: the lines after "$ " run, the others are
+# what they print.
 #
 # The recipes run as a user runs them: in a work directory of their own, with
 # loopsurf on the path and the checkout in LOOPSURF_SRC.
 #
 # usage: readme_recipes.sh LOOPSURF SOURCE_DIR SCRATCH PART
-#   PART  input     the PDB, mmCIF and SG-pair recipes on tests/data/pdb/bpti.pdb
+#   PART  running   the examples of "Running it" (a structure, the two-line
+#                   report of -o 1, a trajectory) and the pipe of "Input"
+#         input     the PDB, mmCIF and SG-pair recipes on tests/data/pdb/bpti.pdb
 #                   (and its mmCIF form), compared with tests/data/real/2ptc_I.txt
 #                   and its bridges, then the reports of those bridges; the
-#                   recipes on a copy whose chain identifier is blank and on a
-#                   chain that the file lacks; the recipes on the synthetic
-#                   tests/data/pdb/features.pdb
+#                   recipes on a copy whose chain identifier is blank, on a
+#                   chain that the file lacks, on compressed copies and on
+#                   files without bridges; the recipes on the synthetic
+#                   tests/data/pdb/features.pdb; the models recipe on
+#                   tests/data/pdb/2sdf_models.pdb (and its mmCIF form, and
+#                   a file of its first model), compared with
+#                   examples/2sdf_A_t.txt, then the trajectory of the result
 #         pictures  a report with picture files, the Jmol rendering and the
 #                   SVG drawing turned into PNG
 #         renumber  the check of the bridge residues and the renumbering of a
@@ -35,15 +44,16 @@ problem() {
 }
 
 # block NAME K: the K-th fenced block (1 the recipe, 2 its output) after the
-# recipe's marker.
+# recipe's marker, without the indentation of its opening fence.
 block() {
     awk -v marker="<!-- recipe: $1 -->" -v want="$2" '
-        $0 == marker { found = 1; next }
-        found && /^```/ {
+        { line = $0; sub(/^ +/, "", line) }
+        line == marker { found = 1; next }
+        found && line ~ /^```/ {
             if (inside) { inside = 0; if (++count == want) exit; next }
-            inside = 1; next
+            inside = 1; indent = length($0) - length(line); next
         }
-        found && inside && count == want - 1 { print }
+        found && inside && count == want - 1 { print substr($0, indent + 1) }
     ' "$readme"
 }
 
@@ -62,18 +72,39 @@ workdir() {
 }
 
 # run NAME DIR: writes the recipe into DIR and runs it there with bash;
-# standard output goes to DIR/NAME.out.
+# standard output goes to DIR/NAME.out. A recipe of "$ " lines must print the
+# other lines of its block.
 run() {
-    block "$1" 1 > "$2/recipe_$1.sh"
-    if [ ! -s "$2/recipe_$1.sh" ]; then
+    block "$1" 1 > "$2/block_$1.txt"
+    if [ ! -s "$2/block_$1.txt" ]; then
         problem "no recipe '$1' in the README"
         return 1
+    fi
+    if grep -q '^\$ ' "$2/block_$1.txt"; then
+        sed -n 's/^\$ //p' "$2/block_$1.txt" > "$2/recipe_$1.sh"
+    else
+        cp "$2/block_$1.txt" "$2/recipe_$1.sh"
     fi
     if ! (cd "$2" && bash -e "recipe_$1.sh" > "$1.out" 2> "$1.err"); then
         problem "recipe '$1' failed:"
         cat "$2/$1.err"
         return 1
     fi
+    if grep -q '^\$ ' "$2/block_$1.txt"; then
+        diff <(grep -v '^\$ ' "$2/block_$1.txt") "$2/$1.out" ||
+            problem "recipe '$1' printed other lines than the README's"
+    fi
+}
+
+# same_output NAME DIR: the recipe's output is the README's next block.
+same_output() {
+    diff <(block "$1" 2) "$2/$1.out" || problem "recipe '$1' printed other lines than the README's"
+}
+
+# table_of NAME: the trajectory table of the bundled 2SDF case NAME
+# (9.34 or 11.50) without its first line, the path of the input.
+table_of() {
+    tail -n +2 "$real/expected/2sdf_A_t.txt.$1.table"
 }
 
 # The bridges of the bundled 2PTC chain I, one "begin end" pair per line.
@@ -106,6 +137,33 @@ is_png() {  # is_png FILE
 }
 
 case $part in
+running)
+    dir=$(workdir running)
+    run single "$dir"
+    # -o 1: the two lines, with the pruned pairs in their spans.
+    run o1 "$dir" && same_output o1 "$dir"
+    # Every second frame of the bundled trajectory; the table's first lines
+    # as the README shows them.
+    if run trajectory "$dir"; then
+        table=$dir/traj_2sdf_A_t_9_34.txt
+        diff <(block trajectory 2) <(grep -v '^#' "$table" | head -n 2) ||
+            problem "the trajectory's first lines differ from the README's"
+        diff <(table_of 9.34 | awk -F'\t' '/^#/ || $1 % 2 == 0') <(tail -n +2 "$table") ||
+            problem "-step 2 did not give every second frame of the bundled table"
+    fi
+    # A compressed trajectory, unpacked on the way in; given directly, it is
+    # refused as no text.
+    dir=$(workdir pipe)
+    if run pipe "$dir"; then
+        for table in traj_stdin_9_34.txt traj_63_9_34.txt; do
+            diff <(table_of 9.34) <(tail -n +2 "$dir/$table") ||
+                problem "$table differs from the bundled table"
+        done
+        (cd "$dir" && loopsurf 2sdf_A_t.txt.gz 9 34 -traj 1 > direct.out)
+        grep -q '^ERROR(18): Problem with data - line 1 holds a NUL byte' "$dir/direct.out" ||
+            problem "a compressed trajectory given directly: $(cat "$dir/direct.out")"
+    fi
+    ;;
 input)
     dir=$(workdir pdb)
     cp "$pdb" "$dir/"
@@ -212,6 +270,134 @@ EOF
         cmp "$dir/expected_bridges.txt" "$dir/${out}_bridges.txt" ||
             problem "features.pdb: bridges of $out differ"
     done
+
+    # Compressed files: every recipe reads them as they are.
+    dir=$(workdir compressed)
+    gzip -c "$pdb" > "$dir/bpti.pdb.gz"
+    cp "$scratch/$part/mmcif/bpti.cif" "$dir/" && gzip "$dir/bpti.cif"
+    grep -v '^SSBOND' "$pdb" | gzip -c > "$dir/bare.pdb.gz"
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=bpti.pdb.gz chain=I out=awk_gz/' \
+        > "$dir/pdb_gz.sh"
+    block mmcif 1 | sed '1s/ bpti.cif I 2ptc_I / bpti.cif.gz I gemmi_gz /' > "$dir/mmcif_gz.sh"
+    block sg-pairs 1 | sed '1s/ bpti.pdb I 2ptc_I / bare.pdb.gz I sg_gz /' > "$dir/sg_gz.sh"
+    for recipe in pdb_gz mmcif_gz sg_gz; do
+        (cd "$dir" && bash -e "$recipe.sh" > "$recipe.out" 2> "$recipe.err" && [ ! -s "$recipe.err" ]) ||
+            problem "$recipe failed or said: $(cat "$dir/$recipe.err")"
+    done
+    cmp "$dir/awk_gz.txt" "$real/2ptc_I.txt" || problem "compressed file: trace of awk_gz differs"
+    same_numbers "$dir/gemmi_gz.txt" || problem "compressed file: trace of gemmi_gz differs"
+    for out in awk_gz gemmi_gz sg_gz; do
+        check_bridges "$dir/${out}_bridges.txt"
+    done
+
+    # Files without bridges: the PDB and mmCIF recipes say that they found no
+    # SSBOND records or disulf rows, the SG recipe that no two SG atoms lie
+    # close enough (a file of alpha carbons has none); every bridge list is
+    # empty. The PDB recipe on an mmCIF file finds no alpha carbon record.
+    dir=$(workdir no-bridge)
+    grep -v '^SSBOND' "$pdb" > "$dir/bare.pdb"
+    cp "$src/tests/data/pdb/2sdf_models.pdb" "$scratch/$part/mmcif/bpti.cif" "$dir/"
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=bare.pdb chain=I out=awk_bare/' \
+        > "$dir/pdb_bare.sh"
+    block mmcif 1 | sed '1s/ bpti.cif I 2ptc_I / bare.pdb I gemmi_bare /' > "$dir/mmcif_bare.sh"
+    block sg-pairs 1 | sed '1s/ bpti.pdb I 2ptc_I / 2sdf_models.pdb A sg_ca /' > "$dir/sg_ca.sh"
+    for recipe in pdb_bare mmcif_bare sg_ca; do
+        (cd "$dir" && bash -e "$recipe.sh" > "$recipe.out" 2> "$recipe.err") ||
+            problem "$recipe failed: $(cat "$dir/$recipe.err")"
+    done
+    grep -qxF 'no SSBOND record within chain "I" in bare.pdb' "$dir/pdb_bare.err" ||
+        problem "pdb_bare said: $(cat "$dir/pdb_bare.err")"
+    grep -qxF 'no disulf row of struct_conn (SSBOND record) within chain "I" in bare.pdb' \
+        "$dir/mmcif_bare.err" || problem "mmcif_bare said: $(cat "$dir/mmcif_bare.err")"
+    grep -qxF 'no two SG atoms of chain "A" closer than 2.5 in 2sdf_models.pdb (0 cysteines with an SG atom)' \
+        "$dir/sg_ca.err" || problem "sg_ca said: $(cat "$dir/sg_ca.err")"
+    cmp "$dir/awk_bare.txt" "$real/2ptc_I.txt" || problem "no bridges: trace of awk_bare differs"
+    for out in awk_bare gemmi_bare sg_ca; do
+        [ -f "$dir/${out}_bridges.txt" ] && [ ! -s "$dir/${out}_bridges.txt" ] ||
+            problem "no bridges: ${out}_bridges.txt is missing or not empty"
+    done
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=bpti.cif chain=I out=awk_cif/' \
+        > "$dir/pdb_cif.sh"
+    if (cd "$dir" && bash -e pdb_cif.sh > pdb_cif.out 2> pdb_cif.err); then
+        problem "the PDB recipe did not fail on an mmCIF file"
+    fi
+    grep -qF 'the chains of its alpha carbons: none (is it a PDB file?)' "$dir/pdb_cif.err" ||
+        problem "pdb_cif said: $(cat "$dir/pdb_cif.err")"
+
+    # The SG recipe on a chain that the file lacks fails and names the chains.
+    dir=$(workdir sg-no-chain)
+    cp "$pdb" "$dir/"
+    block sg-pairs 1 | sed '1s/ bpti.pdb I 2ptc_I / bpti.pdb A sg_A /' > "$dir/sg_A.sh"
+    if (cd "$dir" && bash -e sg_A.sh > sg_A.out 2> sg_A.err); then
+        problem "sg_A: no failure for a chain that the file lacks"
+    fi
+    grep -qxF 'no chain "A" in bpti.pdb; its chains: "I"' "$dir/sg_A.err" ||
+        problem "sg_A said: $(cat "$dir/sg_A.err")"
+
+    # The models recipe: the five models of 2SDF become the first five frames
+    # of the bundled trajectory, from the PDB file, its mmCIF form and a
+    # compressed copy; the trajectory gives the bundled table's lines.
+    dir=$(workdir models)
+    cp "$src/tests/data/pdb/2sdf_models.pdb" "$dir/"
+    awk '$1 == "t" && ++frames > 5 { exit } { print }' "$src/examples/2sdf_A_t.txt" > "$dir/expected.txt"
+    if run models "$dir"; then
+        [ ! -s "$dir/models.err" ] || problem "the models recipe said: $(cat "$dir/models.err")"
+        cmp "$dir/expected.txt" "$dir/2sdf_A_t.txt" ||
+            problem "models recipe: the trajectory differs from examples/2sdf_A_t.txt"
+        if run models-run "$dir"; then
+            same_output models-run "$dir"
+            diff <(table_of 9.34 | head -n 12) <(tail -n +2 "$dir/traj_2sdf_A_t_9_34.txt") ||
+                problem "the trajectory of the models differs from the bundled table"
+        fi
+    fi
+    /usr/bin/python3 - "$dir/2sdf_models.pdb" "$dir/2sdf_models.cif" <<'EOF' ||
+import sys
+import gemmi
+structure = gemmi.read_structure(sys.argv[1])
+structure.setup_entities()
+structure.make_mmcif_document().write_file(sys.argv[2])
+EOF
+        problem "gemmi could not write 2sdf_models.cif"
+    gzip -c "$dir/2sdf_models.pdb" > "$dir/2sdf_models.pdb.gz"
+    awk '{ print } /^ENDMDL/ { exit }' "$dir/2sdf_models.pdb" > "$dir/first_model.pdb"
+    for input in 2sdf_models.cif 2sdf_models.pdb.gz first_model.pdb; do
+        block models 1 | sed "1s/ 2sdf_models.pdb A 2sdf_A_t / $input A from_$input /" \
+            > "$dir/models_$input.sh"
+        (cd "$dir" && bash -e "models_$input.sh" > "models_$input.out" 2> "models_$input.err") ||
+            problem "models recipe on $input failed: $(cat "$dir/models_$input.err")"
+    done
+    for input in 2sdf_models.cif 2sdf_models.pdb.gz; do
+        [ ! -s "$dir/models_$input.err" ] || problem "models recipe on $input said: $(cat "$dir/models_$input.err")"
+        cmp "$dir/expected.txt" "$dir/from_$input.txt" || problem "models recipe on $input: trajectory differs"
+    done
+    grep -qxF 'one model only in first_model.pdb: a trajectory of one frame (for a single structure, the chain file of the mmCIF recipe)' \
+        "$dir/models_first_model.pdb.err" || problem "first_model.pdb: $(cat "$dir/models_first_model.pdb.err")"
+    awk '$1 == "t" && ++frames > 1 { exit } { print }' "$dir/expected.txt" |
+        cmp - "$dir/from_first_model.pdb.txt" || problem "first_model.pdb: trajectory differs"
+    # The bridges of the trajectory from the same file: the PDB and mmCIF
+    # recipes read the first model, the bundled chain file of 2SDF.
+    block pdb 1 | sed '1s/^pdb=bpti.pdb chain=I out=2ptc_I$/pdb=2sdf_models.pdb chain=A out=awk_2sdf/' \
+        > "$dir/pdb_2sdf.sh"
+    block mmcif 1 | sed '1s/ bpti.cif I 2ptc_I / 2sdf_models.pdb A gemmi_2sdf /' > "$dir/mmcif_2sdf.sh"
+    for recipe in pdb_2sdf mmcif_2sdf; do
+        (cd "$dir" && bash -e "$recipe.sh" > "$recipe.out" 2> "$recipe.err" && [ ! -s "$recipe.err" ]) ||
+            problem "$recipe failed or said: $(cat "$dir/$recipe.err")"
+    done
+    cmp "$dir/awk_2sdf.txt" "$real/2sdf_A.txt" || problem "2sdf_models.pdb: trace of awk_2sdf differs"
+    for out in awk_2sdf gemmi_2sdf; do
+        awk '{ print $1, $2 + 0, $3 + 0, $4 + 0, $5 }' "$dir/$out.txt" |
+            cmp -s - <(awk '{ print $1, $2 + 0, $3 + 0, $4 + 0, $5 }' "$real/2sdf_A.txt") ||
+            problem "2sdf_models.pdb: trace of $out differs from 2sdf_A.txt"
+        [ "$(cat "$dir/${out}_bridges.txt")" = "$(printf '9 34\n11 50')" ] ||
+            problem "2sdf_models.pdb: bridges of $out: $(cat "$dir/${out}_bridges.txt")"
+    done
+    # A chain that no model holds.
+    block models 1 | sed '1s/ 2sdf_models.pdb A 2sdf_A_t / 2sdf_models.pdb B models_B /' > "$dir/models_B.sh"
+    if (cd "$dir" && bash -e models_B.sh > models_B.out 2> models_B.err); then
+        problem "models_B: no failure for a chain that the file lacks"
+    fi
+    grep -qxF 'no alpha carbon of chain "B" in 2sdf_models.pdb; the chains of its alpha carbons: "A"' \
+        "$dir/models_B.err" || problem "models_B said: $(cat "$dir/models_B.err")"
     ;;
 pictures)
     dir=$(workdir pictures)
