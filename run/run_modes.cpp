@@ -251,6 +251,8 @@ int EndAtUnreadableFrame(const std::string& file, const TrajectoryRun& r, std::o
     return -1;
 }
 
+// The first frame read that holds records gives the residue numbers that
+// every analysed frame must have.
 void KeepReferenceIds(TrajectoryRun& r) {
     if (r.have_reference || r.allchain.empty()) {
         return;
