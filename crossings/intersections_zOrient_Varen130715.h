@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "triangle_index.h"
 
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -227,8 +228,12 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 
 // ---- writers ----
 
+// The token-list and neighbour-list writers below write report text, not
+// messages: each writes to the stream it is handed (out), which is standard
+// output when the caller names none, as the run's report is.
+
 // WriteIntersections: writes the crossing token list to file when outf is
-// not 0, else to standard output (or msg). No line end is written. Always 0.
+// not 0, else to out. No line end is written. Always 0.
 //
 // The list is sp, " ", then per element in list order:
 //   reduced 0                        its token
@@ -240,12 +245,11 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 //   reduced != 0, other reducedAlso  its token
 // A token is the sign (CrossingSign), B in decimal and " ".
 int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
-                       std::ostream& file, std::string sp, MessageSink& msg = StandardMessages());
+                       std::ostream& file, std::string sp, std::ostream& out = std::cout);
 
-// WriteIntersectionsSTDOUT: the same token list, always to standard output
-// (or msg).
+// WriteIntersectionsSTDOUT: the same token list, always to out.
 int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
-                             std::string sp, MessageSink& msg = StandardMessages());
+                             std::string sp, std::ostream& out = std::cout);
 
 // FindNeighAcids: appends to each element's acids every residue of allchain
 // (in chain order) with Dist(P, A) < NEIGHBOURHOOD, as the residue number in
@@ -253,9 +257,9 @@ int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, in
 // Always 0.
 int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersection>& vi);
 
-// WriteNeighbours: to standard output (or msg), one flushed line per
-// element, B "(" ac1 "," ac2 "):  " and every acids entry followed by ", ";
-// then "------" and a flushed line end (also for an empty list). The residue
-// names come from the input: their control bytes are written \xNN
-// (LineText), so that each crossing keeps one line. Always 0.
-int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg = StandardMessages());
+// WriteNeighbours: to out, one flushed line per element, B "(" ac1 "," ac2
+// "):  " and every acids entry followed by ", "; then "------" and a flushed
+// line end (also for an empty list). The residue names come from the input:
+// their control bytes are written \xNN (LineText), so that each crossing
+// keeps one line. Always 0.
+int WriteNeighbours(const std::vector<Intersection>& vi, std::ostream& out = std::cout);

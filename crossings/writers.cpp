@@ -41,15 +41,14 @@ void WriteTokenList(std::ostream& out, const std::vector<Intersection>& vi, int 
 }  // namespace
 
 int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
-                       std::ostream& file, std::string sp, MessageSink& msg) {
-    std::ostream& out = outf != 0 ? file : msg;
-    WriteTokenList(out, vi, orient, reducedAlso, sp);
+                       std::ostream& file, std::string sp, std::ostream& out) {
+    WriteTokenList(outf != 0 ? file : out, vi, orient, reducedAlso, sp);
     return 0;
 }
 
 int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
-                             std::string sp, MessageSink& msg) {
-    WriteTokenList(msg, vi, orient, reducedAlso, sp);
+                             std::string sp, std::ostream& out) {
+    WriteTokenList(out, vi, orient, reducedAlso, sp);
     return 0;
 }
 
@@ -64,14 +63,14 @@ int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersect
     return 0;
 }
 
-int WriteNeighbours(const std::vector<Intersection>& vi, MessageSink& msg) {
+int WriteNeighbours(const std::vector<Intersection>& vi, std::ostream& out) {
     for (const Intersection& e : vi) {
-        msg << e.B << "(" << LineText(e.ac1) << "," << LineText(e.ac2) << "):  ";
+        out << e.B << "(" << LineText(e.ac1) << "," << LineText(e.ac2) << "):  ";
         for (const std::string& s : e.acids) {
-            msg << LineText(s) << ", ";
+            out << LineText(s) << ", ";
         }
-        msg << std::endl;
+        out << std::endl;
     }
-    msg << "------" << std::endl;
+    out << "------" << std::endl;
     return 0;
 }

@@ -9,8 +9,9 @@
 // flag, ObrobJednaKlatke, CalculateSmoothChainAndSurface and WriteToFiles
 // with every setting or name a parameter of its own), that form forwards to
 // the other; such forms stand together at the end of their source file.
-// Report lines are no messages: they go to standard output or to the
-// trajectory table.
+// Report lines are no messages: the functions that write them take the
+// stream they write to (standard output or the trajectory table, handed down
+// by the two roads of run_modes.h), never the message sink.
 
 #include "chain_checks.h"
 #include "command_line.h"

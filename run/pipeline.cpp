@@ -168,7 +168,7 @@ int Reverse(std::vector<Intersection>& vi) {
 }
 
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& s,
-                     std::ostream& f_traj, std::string& cl, MessageSink& msg) {
+                     std::ostream& out, std::ostream& f_traj, std::string& cl, MessageSink& msg) {
     if (ResidueSpanTooWide(allchain, s.files, msg)) {
         return -1;
     }
@@ -180,14 +180,14 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& 
     cl = a.cl;
 
     const LoopMeasures n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N), msg), Rg};
-    PrintFrameReport(s, f_traj, a, n);
+    PrintFrameReport(s, out, f_traj, a, n);
 
     if (s.print_acids != 0) {
         FindNeighAcids(allchain, a.vi1);
         FindNeighAcids(allchain, a.vi2);
-        std::cout << "Neighbours for crossings:\n";
-        WriteNeighbours(a.vi1);
-        WriteNeighbours(a.vi2);
+        out << "Neighbours for crossings:\n";
+        WriteNeighbours(a.vi1, out);
+        WriteNeighbours(a.vi2, out);
     }
     // A file that cannot be written does not undo the report: the frame
     // counts as analysed, and the caller learns that a file was lost.
@@ -210,5 +210,5 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
         FrameSettings(begin, end, control_dist, std::move(protein), ch, output, traj, sframe, m,
                       option, check_lenghts_edges, min_lenght, max_lenght, uMIN_AMINO_DIST,
                       uMIN_AMINO_DIST_FROM_BRIDGE, uMIN_AMINO_DIST_FROM_TAIL, print_acids, files);
-    return ObrobJednaKlatke(allchain, s, f_traj, cl, StandardMessages());
+    return ObrobJednaKlatke(allchain, s, std::cout, f_traj, cl, StandardMessages());
 }

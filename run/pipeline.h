@@ -41,7 +41,8 @@ bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files,
                         MessageSink& msg = StandardMessages());
 
 // ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
-// report (to standard output when traj is 0, otherwise partly to f_traj).
+// report (to standard output when traj is 0, otherwise partly to f_traj), and
+// with print_acids the neighbour lists on standard output.
 // Stores the classification in cl. Returns 0; 1 when the frame was analysed
 // and reported but one of its files (files above 0) could not be written
 // (named on standard error); -1 when files is 2 or above and the chain spans
@@ -57,16 +58,19 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end,
 
 // ObrobJednaKlatke with its settings in one struct, as the run calls it: the
 // parameters above are the fields of s of the same names (smoothing_number,
-// step, trajout, smooth and adv are not read); messages go to msg.
+// step, trajout, smooth and adv are not read); what the form above prints on
+// standard output goes to out (PrintFrameReport), messages go to msg.
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& s,
-                     std::ostream& f_traj, std::string& cl, MessageSink& msg = StandardMessages());
+                     std::ostream& out, std::ostream& f_traj, std::string& cl,
+                     MessageSink& msg = StandardMessages());
 
 // Reverse: replaces vi by copies of its elements in reverse order. Always 0.
 int Reverse(std::vector<Intersection>& vi);
 
 // CalculateSmoothChainAndSurface: repeats the analysis on smoothed copies of
 // the chain with k, k/2, ... passes (k from num_smoothing when it lies in
-// 1..100, else 16) until a classification equals cl; reports that attempt.
+// 1..100, else 16) until a classification equals cl; reports that attempt
+// on standard output.
 // Returns 2*k after the halving that followed the match, 0 when no attempt
 // matched, -1 when files is 2 or above and the chain spans more than
 // MAX_RESIDUE_SPAN residue numbers (before any attempt), or when an attempt's
@@ -84,6 +88,8 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
 
 // CalculateSmoothChainAndSurface with its settings in one struct, as the run
 // calls it: the parameters above are the fields of s of the same names,
-// num_smoothing is s.smoothing_number; messages go to msg.
+// num_smoothing is s.smoothing_number; the report goes to out
+// (PrintSmoothedReport), messages go to msg.
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const RunSettings& s,
-                                   const std::string& cl, MessageSink& msg = StandardMessages());
+                                   std::ostream& out, const std::string& cl,
+                                   MessageSink& msg = StandardMessages());

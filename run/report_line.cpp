@@ -6,24 +6,25 @@
 #include "intersections_zOrient_Varen130715.h"
 #include "line_text.h"
 
-#include <iostream>
+#include <ostream>
 
 namespace {
 
-// Where the crossing token lists of a report go: standard output only, or
-// the stream choice of the trajectory run (traj not 0: file).
+// Where the crossing token lists of a report go: out only (the smoothed
+// run), or the stream choice of the trajectory run (traj not 0: table).
 struct TokenTarget {
-    bool stdoutOnly;
-    int traj;  // the run's trajectory setting: 0 standard output, else file
-    std::ostream* file;
+    bool outOnly;
+    int traj;  // the run's trajectory setting: 0 out, else table
+    std::ostream* out;
+    std::ostream* table;
 };
 
 void Tokens(const TokenTarget& t, const std::vector<Intersection>& vi, int orient, int reducedAlso,
             const char* sp) {
-    if (t.stdoutOnly) {
-        WriteIntersectionsSTDOUT(vi, orient, reducedAlso, sp);
+    if (t.outOnly) {
+        WriteIntersectionsSTDOUT(vi, orient, reducedAlso, sp, *t.out);
     } else {
-        WriteIntersections(vi, orient, reducedAlso, t.traj, *t.file, sp);
+        WriteIntersections(vi, orient, reducedAlso, t.traj, *t.table, sp, *t.out);
     }
 }
 
@@ -36,9 +37,9 @@ void PieceB(std::ostream& o, const LoopAnalysis& a) {
     o << a.inters1 << " " << a.inters2 << " " << a.orient << " ";
 }
 
-void PieceD(std::ostream& o, const LoopAnalysis& a, bool table) {
+void PieceD(std::ostream& o, const LoopAnalysis& a, bool inTable) {
     o << "XX " << a.inters1 - a.d1 << " " << a.inters2 - a.d2 << " ";
-    if (!table) {
+    if (!inTable) {
         o << a.orient << " ";
     }
 }
@@ -48,9 +49,9 @@ void PieceE(const TokenTarget& t, const LoopAnalysis& a) {
     Tokens(t, a.vi2, a.orient, 0, "X");
 }
 
-void PieceF(std::ostream& o, const LoopAnalysis& a, bool table, const LoopMeasures& n) {
+void PieceF(std::ostream& o, const LoopAnalysis& a, bool inTable, const LoopMeasures& n) {
     o << "XX " << a.cl << " XX ";
-    if (table) {
+    if (inTable) {
         o << n.Rg;
     } else {
         o << n.area << " " << n.perimeter;
@@ -59,25 +60,25 @@ void PieceF(std::ostream& o, const LoopAnalysis& a, bool table, const LoopMeasur
 }
 
 // Pieces (b) to (f) of a full report line; o receives the pieces that are
-// not token lists, table selects the trajectory-table variant.
-void FullLineTail(std::ostream& o, bool table, const TokenTarget& t, const LoopAnalysis& a,
+// not token lists, inTable selects the trajectory-table variant.
+void FullLineTail(std::ostream& o, bool inTable, const TokenTarget& t, const LoopAnalysis& a,
                   const LoopMeasures& n) {
     PieceB(o, a);
     Tokens(t, a.vi1, a.orient, 1, "X");
     Tokens(t, a.vi2, a.orient, 1, "X");
-    PieceD(o, a, table);
+    PieceD(o, a, inTable);
     PieceE(t, a);
-    PieceF(o, a, table, n);
+    PieceF(o, a, inTable, n);
 }
 
-// The "R " line: all crossings with the pruned ones marked. Tail 2's pairs
-// were marked in reversed order, so 2 and 3 are exchanged to keep each span
-// opening before the member written first.
-void RLine(const std::string& protein, int begin, int end, const TokenTarget& t,
+// The "R " line: all crossings with the pruned ones marked, on out apart from
+// its token lists. Tail 2's pairs were marked in reversed order, so 2 and 3
+// are exchanged to keep each span opening before the member written first.
+void RLine(std::ostream& out, const std::string& protein, int begin, int end, const TokenTarget& t,
            const LoopAnalysis& a, const LoopMeasures& n) {
-    std::cout << "R ";
-    PieceA(std::cout, protein, begin, end);
-    PieceB(std::cout, a);
+    out << "R ";
+    PieceA(out, protein, begin, end);
+    PieceB(out, a);
     Tokens(t, a.vi1, a.orient, 2, "X");
     std::vector<Intersection> swapped = a.vi2;
     for (Intersection& x : swapped) {
@@ -88,17 +89,17 @@ void RLine(const std::string& protein, int begin, int end, const TokenTarget& t,
         }
     }
     Tokens(t, swapped, a.orient, 2, "X");
-    PieceD(std::cout, a, false);
+    PieceD(out, a, false);
     PieceE(t, a);
-    PieceF(std::cout, a, false, n);
+    PieceF(out, a, false, n);
 }
 
 // The short line of forms 2 and 4.
-void ShortLine(std::ostream& o, bool table, const TokenTarget& t, const LoopAnalysis& a) {
+void ShortLine(std::ostream& o, bool inTable, const TokenTarget& t, const LoopAnalysis& a) {
     o << a.inters1 - a.d1 << " " << a.inters2 - a.d2 << " ";
     Tokens(t, a.vi1, a.orient, 0, "|");
     Tokens(t, a.vi2, a.orient, 0, "|");
-    if (table) {
+    if (inTable) {
         o << "| " << a.cl << std::endl;
     } else {
         o << "| \t" << a.cl << std::endl;
@@ -106,63 +107,60 @@ void ShortLine(std::ostream& o, bool table, const TokenTarget& t, const LoopAnal
     }
 }
 
-void EmptyLine() {
-    std::cout << std::endl;
-}
-
 }  // namespace
 
-void PrintFrameReport(const RunSettings& s, std::ostream& f_traj, const LoopAnalysis& a,
-                      const LoopMeasures& n) {
-    const bool table = s.traj != 0;
-    std::ostream& o = table ? f_traj : std::cout;
-    const TokenTarget t{false, s.traj, &f_traj};
+void PrintFrameReport(const RunSettings& s, std::ostream& out, std::ostream& table,
+                      const LoopAnalysis& a, const LoopMeasures& n) {
+    const bool inTable = s.traj != 0;
+    std::ostream& o = inTable ? table : out;
+    const TokenTarget t{false, s.traj, &out, &table};
     switch (s.output) {
     case 0:
-        PieceA(std::cout, s.protein, s.begin, s.end);
-        FullLineTail(o, table, t, a, n);
+        PieceA(out, s.protein, s.begin, s.end);
+        FullLineTail(o, inTable, t, a, n);
         break;
     case 1:
-        std::cout << "N ";
-        PieceA(std::cout, s.protein, s.begin, s.end);
-        FullLineTail(o, table, t, a, n);
-        RLine(s.protein, s.begin, s.end, t, a, n);
+        out << "N ";
+        PieceA(out, s.protein, s.begin, s.end);
+        FullLineTail(o, inTable, t, a, n);
+        RLine(out, s.protein, s.begin, s.end, t, a, n);
         break;
     case 3:
-        FullLineTail(o, table, t, a, n);
+        FullLineTail(o, inTable, t, a, n);
         break;
     case 2:
     case 4:
-        ShortLine(o, table, t, a);
+        ShortLine(o, inTable, t, a);
         break;
     default:
         break;
     }
-    if (!table && s.output != 2 && s.output != 4) {
-        EmptyLine();
+    if (!inTable && s.output != 2 && s.output != 4) {
+        out << std::endl;
     }
 }
 
-void PrintSmoothedReport(const RunSettings& s, const LoopAnalysis& a, const LoopMeasures& n) {
-    const TokenTarget t{true, 0, &std::cout};
+void PrintSmoothedReport(const RunSettings& s, std::ostream& out, const LoopAnalysis& a,
+                         const LoopMeasures& n) {
+    const TokenTarget t{true, 0, &out, &out};
     switch (s.output) {
     case 0:
-        std::cout << "SMOOTH_";
-        PieceA(std::cout, s.protein, s.begin, s.end);
-        FullLineTail(std::cout, false, t, a, n);
+        out << "SMOOTH_";
+        PieceA(out, s.protein, s.begin, s.end);
+        FullLineTail(out, false, t, a, n);
         break;
     case 1:
-        std::cout << "N SMOOTH_";
-        PieceA(std::cout, s.protein, s.begin, s.end);
-        FullLineTail(std::cout, false, t, a, n);
+        out << "N SMOOTH_";
+        PieceA(out, s.protein, s.begin, s.end);
+        FullLineTail(out, false, t, a, n);
         break;
     case 3:
-        FullLineTail(std::cout, false, t, a, n);
+        FullLineTail(out, false, t, a, n);
         break;
     default:
         break;
     }
     if (s.traj == 0) {
-        EmptyLine();
+        out << std::endl;
     }
 }

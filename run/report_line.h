@@ -16,15 +16,20 @@ struct LoopMeasures {
 };
 
 // PrintFrameReport: the report of a structure or trajectory frame in the form
-// s.output: on standard output for a single structure (traj 0), else partly
-// in the trajectory table f_traj; an empty line follows a single structure's
-// report unless the form is the short one (2 or 4). The stem's control bytes
-// are written \xNN (LineText).
-void PrintFrameReport(const RunSettings& s, std::ostream& f_traj, const LoopAnalysis& a,
-                      const LoopMeasures& n);
+// s.output. out takes what goes to standard output, table is the trajectory
+// table: for a single structure (traj 0) the whole report goes to out and
+// table is not written; otherwise the table gets the frame's line after its
+// time (in the trajectory-table variant of the pieces) and out only "N ",
+// the stem piece and the "R " line apart from its token lists (forms 0 and
+// 1, which only a negative traj keeps). An empty line follows a single
+// structure's report unless the form is the short one (2 or 4). The stem's
+// control bytes are written \xNN (LineText).
+void PrintFrameReport(const RunSettings& s, std::ostream& out, std::ostream& table,
+                      const LoopAnalysis& a, const LoopMeasures& n);
 
 // PrintSmoothedReport: the report of the smoothed run's matching attempt on
-// standard output, its full lines marked "SMOOTH_" (forms 0, 1 and 3; the
-// others print no line), and an empty line after it when traj is 0; the stem
-// is escaped as in PrintFrameReport.
-void PrintSmoothedReport(const RunSettings& s, const LoopAnalysis& a, const LoopMeasures& n);
+// out (the run hands standard output), its full lines marked "SMOOTH_" (forms
+// 0, 1 and 3; the others print no line), and an empty line after it when
+// traj is 0; the stem is escaped as in PrintFrameReport.
+void PrintSmoothedReport(const RunSettings& s, std::ostream& out, const LoopAnalysis& a,
+                         const LoopMeasures& n);

@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -121,14 +123,14 @@ int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSin
         // standard output, so this file stays empty, and nothing is said when
         // it cannot be created.
         std::ofstream dummy(SingleStructureTableName());
-        const int r = ObrobJednaKlatke(allchain, s, dummy, cl, msg);
+        const int r = ObrobJednaKlatke(allchain, s, std::cout, dummy, cl, msg);
         if (r < 0) {
             return -1;
         }
         lost = r > 0;
     }
     if (s.smooth > 0 || s.smoothing_number > 0) {
-        const int r = CalculateSmoothChainAndSurface(allchain, s, cl, msg);
+        const int r = CalculateSmoothChainAndSurface(allchain, s, std::cout, cl, msg);
         if (r < 0) {
             return -1;
         }
@@ -136,42 +138,71 @@ int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSin
     return lost ? -1 : 0;
 }
 
-int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& msg) {
-    if (RefuseInputAsOutput(file, s) < 0) {
-        return -1;
-    }
-    std::ifstream in(file);
+namespace {
+
+// What the trajectory run carries from one frame to the next.
+struct TrajectoryRun {
+    InputText text;                   // the input, read forward only
+    int type = 0;                     // 0 t format, 1 xyz format
+    std::string timeS;                // t format: the time word of the frame read now
+    double time = 0.0;                // xyz format: the number of the frame read now
+    int nr_of_atoms = 0;              // xyz format: the atom count of the frame read next
+    std::vector<ChainAtom> allchain;  // the frame read now
+    std::string cl;                   // the classification of the last analysed frame
+    // The residue numbers of the first frame that holds records: every
+    // analysed frame must have them.
+    std::vector<int> reference_ids;
+    bool have_reference = false;
+    int which_step = 1;  // frames read since the last analysed one, this one included
+    bool first = true;   // the frame read now is the file's first
+    bool stop = false;   // the frame read now is the file's last
+    bool lost = false;   // a picture file of a frame (negative -traj) was lost
+};
+
+// What reading one frame gave.
+struct FrameRead {
+    std::string nextTime;  // t format: the time word of the next frame
+    bool failed = false;   // the file does not read from this frame on
+    int count = 0;         // xyz format: the atom count of this frame
+};
+
+// Opens the trajectory (read forward only, so that a pipe or a FIFO reads as
+// a file does) and recognises its format from the first words. The first
+// atom count of an xyz file becomes the count of the frame read next, and its
+// frames are numbered from 1. Returns 0, or -1 after ERROR(0), ERROR(4) or
+// the reader's own message.
+int OpenTrajectory(const std::string& file, std::ifstream& in, TrajectoryRun& r, MessageSink& msg) {
+    in.open(file);
     if (!in.is_open()) {
         PrintCannotOpen(file, msg);
         return -1;
     }
-    // Read forward only, so that a pipe or a FIFO reads as a file does.
-    InputText text;
-    text.in = &in;
-    std::string timeS;
-    double time = 0.0;
-    const int type = T_ChainReadFirst(text, timeS, time, msg);
-    if (text.read_error) {
+    r.text.in = &in;
+    r.type = T_ChainReadFirst(r.text, r.timeS, r.time, msg);
+    if (r.text.read_error) {
         PrintCannotOpen(file, msg);  // a directory, say
         return -1;
     }
-    if (type == -1) {
+    if (r.type == -1) {
         msg << "ERROR(4): Empty file " << LineText(file) << " or it has wrong format. The end.\n";
         return -1;
     }
-    if (type < 0) {
+    if (r.type < 0) {
         return -1;  // not text: the reader has said so
     }
-    int nr_of_atoms = 0;
-    if (type == 1) {
-        nr_of_atoms = DoubleToInt(time);  // the first frame's atom count
-        time = 1.0;
+    if (r.type == 1) {
+        r.nr_of_atoms = DoubleToInt(r.time);  // the first frame's atom count
+        r.time = 1.0;
     }
-    // The table is the run's result: when it cannot be created, no frame is
-    // read at all.
-    const std::string tableName = TrajectoryTableName(s.protein);
+    return 0;
+}
+
+// Creates the table tableName and writes its first header lines, the second
+// one up to the residue numbers that the first frame gives. Returns 0, or -1
+// after naming the table on standard error when it cannot be created.
+int OpenTable(const std::string& file, const std::string& tableName, std::ofstream& table) {
     errno = 0;
-    std::ofstream table(tableName);
+    table.open(tableName);
     if (!table.is_open()) {
         PrintCannotWrite(tableName, errno);
         return -1;
@@ -180,81 +211,129 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
     // starts with '#' and no header line passes for a frame line.
     table << "#Path to the analyzed file: " << LineText(file) << std::endl;
     table << "#Id_begin_chain id_end_chain id_begin_loop id_end_loop: ";
+    return 0;
+}
 
-    std::vector<ChainAtom> allchain;
-    std::string cl;
-    bool lost = false;  // a picture file of a frame (negative -traj) was lost
-    // The residue numbers of the first frame that holds records: every
-    // analysed frame must have them.
-    std::vector<int> reference_ids;
-    bool have_reference = false;
-    int which_step = 1;
-    bool first = true;
-    bool stop = false;
-    while (!stop) {
-        std::string nextTime;
-        bool failed = false;
-        const int frame_count = nr_of_atoms;  // xyz: the count of the frame read now
-        if (type == 0) {
-            nextTime = T_ChainRead0(text, stop, allchain, failed, msg);
-        } else if (T_ChainRead1(text, stop, allchain, nr_of_atoms, msg) == -1) {
-            failed = true;
+// The rest of the header, once the first frame is read: its first and last
+// residue numbers (0 and 0 for an empty frame), the bridge residues and the
+// settings.
+void FinishTableHeader(std::ostream& table, const std::vector<ChainAtom>& allchain,
+                       const RunSettings& s) {
+    const int firstId = allchain.empty() ? 0 : allchain.front().id;
+    const int lastId = allchain.empty() ? 0 : allchain.back().id;
+    table << firstId << " " << lastId << " " << s.begin << " " << s.end << std::endl;
+    WriteTableSettings(table, s);
+}
+
+// Reads the next frame into r.allchain; sets r.stop at the file's last.
+FrameRead ReadFrame(TrajectoryRun& r, MessageSink& msg) {
+    FrameRead f;
+    f.count = r.nr_of_atoms;
+    if (r.type == 0) {
+        f.nextTime = T_ChainRead0(r.text, r.stop, r.allchain, f.failed, msg);
+    } else if (T_ChainRead1(r.text, r.stop, r.allchain, r.nr_of_atoms, msg) == -1) {
+        f.failed = true;
+    }
+    return f;
+}
+
+// The file does not read from the frame read now on: its line says so,
+// whether or not the step would analyse it, and the run ends. Returns -1.
+int EndAtUnreadableFrame(const std::string& file, const TrajectoryRun& r, std::ofstream& table,
+                         const std::string& tableName, MessageSink& msg) {
+    if (r.text.read_error) {
+        PrintCannotOpen(file, msg);
+    }
+    WriteTimePrefix(table, r.type, r.timeS, r.time);
+    table << "ERROR" << std::endl;
+    msg << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
+    CloseOutput(table, tableName);
+    return -1;
+}
+
+// The first frame read that holds records gives the residue numbers that
+// every analysed frame must have.
+void KeepReferenceIds(TrajectoryRun& r) {
+    if (r.have_reference || r.allchain.empty()) {
+        return;
+    }
+    for (const ChainAtom& atom : r.allchain) {
+        r.reference_ids.push_back(atom.id);
+    }
+    r.have_reference = true;
+}
+
+// The table line of the frame read now (count atoms announced, xyz format):
+// its time, then what the analysis writes, or ERROR when the frame has no
+// records, fails a check or cannot be analysed.
+void AnalyseFrame(TrajectoryRun& r, int count, const RunSettings& s, std::ostream& table,
+                  MessageSink& msg) {
+    WriteTimePrefix(table, r.type, r.timeS, r.time);
+    int result = -1;
+    if (r.allchain.empty()) {
+        PrintEmptyFrame(r.type, count, msg);
+    } else if (SameResidueNumbers(r.allchain, r.reference_ids, msg) &&
+               ChainControl(r.allchain, s.control_dist, msg) >= 0 &&
+               BridgeResiduesInChain(r.allchain, s.begin, s.end, msg)) {
+        result = ObrobJednaKlatke(r.allchain, s, std::cout, table, r.cl, msg);
+    }
+    if (result < 0) {
+        table << "ERROR" << std::endl;
+    } else if (result > 0) {
+        r.lost = true;
+    }
+}
+
+// Moves on past the frame read now: the next frame's time (t format: the
+// word read with this frame; xyz format: the next number) and step count.
+void NextFrame(TrajectoryRun& r, const std::string& nextTime) {
+    if (!r.stop) {
+        if (r.type == 0) {
+            r.timeS = nextTime;
+        } else {
+            r.time += 1.0;
         }
-        if (first) {
-            // An empty first frame has no ids to show: 0 and 0 stand for them.
-            const int firstId = allchain.empty() ? 0 : allchain.front().id;
-            const int lastId = allchain.empty() ? 0 : allchain.back().id;
-            table << firstId << " " << lastId << " " << s.begin << " " << s.end << std::endl;
-            WriteTableSettings(table, s);
+        ++r.which_step;
+    }
+    r.first = false;
+}
+
+}  // namespace
+
+int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& msg) {
+    if (RefuseInputAsOutput(file, s) < 0) {
+        return -1;
+    }
+    std::ifstream in;
+    TrajectoryRun r;
+    if (OpenTrajectory(file, in, r, msg) < 0) {
+        return -1;
+    }
+    // The table is the run's result: when it cannot be created, no frame is
+    // read at all.
+    const std::string tableName = TrajectoryTableName(s.protein);
+    std::ofstream table;
+    if (OpenTable(file, tableName, table) < 0) {
+        return -1;
+    }
+    while (!r.stop) {
+        const FrameRead f = ReadFrame(r, msg);
+        if (r.first) {
+            FinishTableHeader(table, r.allchain, s);
         }
-        if (failed) {
-            // The file does not read from this frame on: its line says so,
-            // whether or not the step would analyse it, and the run ends.
-            if (text.read_error) {
-                PrintCannotOpen(file, msg);
-            }
-            WriteTimePrefix(table, type, timeS, time);
-            table << "ERROR" << std::endl;
-            msg << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
-            CloseOutput(table, tableName);
-            return -1;
+        if (f.failed) {
+            return EndAtUnreadableFrame(file, r, table, tableName, msg);
         }
-        if (!have_reference && !allchain.empty()) {
-            for (const ChainAtom& atom : allchain) {
-                reference_ids.push_back(atom.id);
-            }
-            have_reference = true;
+        KeepReferenceIds(r);
+        if (r.which_step == s.step) {
+            AnalyseFrame(r, f.count, s, table, msg);
+            r.which_step = 0;
         }
-        if (which_step == s.step) {
-            WriteTimePrefix(table, type, timeS, time);
-            int r = -1;
-            if (allchain.empty()) {
-                PrintEmptyFrame(type, frame_count, msg);
-            } else if (SameResidueNumbers(allchain, reference_ids, msg) &&
-                       ChainControl(allchain, s.control_dist, msg) >= 0 &&
-                       BridgeResiduesInChain(allchain, s.begin, s.end, msg)) {
-                r = ObrobJednaKlatke(allchain, s, table, cl, msg);
-            }
-            if (r < 0) {
-                table << "ERROR" << std::endl;
-            } else if (r > 0) {
-                lost = true;
-            }
-            which_step = 0;
-        }
-        if (!stop) {
-            if (type == 0) {
-                timeS = nextTime;
-            } else {
-                time += 1.0;
-            }
-            ++which_step;
-        }
-        first = false;
+        NextFrame(r, f.nextTime);
     }
     // A table that could not be written to the end (a full disk) fails the
     // run, as does a lost picture file.
-    if (CloseOutput(table, tableName) < 0 || lost) {
+    if (CloseOutput(table, tableName) < 0 || r.lost) {
         return -1;
     }
     return 0;

@@ -6,10 +6,11 @@
 #include "report_line.h"
 #include "surface.h"
 
+#include <iostream>
 #include <utility>
 
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const RunSettings& s,
-                                   const std::string& cl, MessageSink& msg) {
+                                   std::ostream& out, const std::string& cl, MessageSink& msg) {
     // control_dist is not used: a smoothed chain is never rejected for its
     // bridge length; nor print_acids: neighbour lists are printed for the
     // unsmoothed run only.
@@ -36,7 +37,7 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const
     }
 
     const LoopMeasures n{MeshArea(a.VP, a.VT), Length(a.VP, static_cast<int>(a.N), msg), 0.0};
-    PrintSmoothedReport(s, a, n);
+    PrintSmoothedReport(s, out, a, n);
     // The matching attempt's files are written whatever the level: at 0 or
     // below the level-1 files. The stem inside the files stays the plain one.
     // The smoothed run is the last step of a run, so a file of it that cannot
@@ -62,5 +63,5 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int b
                       option, check_lenghts_edges, min_lenght, max_lenght, uMIN_AMINO_DIST,
                       uMIN_AMINO_DIST_FROM_BRIDGE, uMIN_AMINO_DIST_FROM_TAIL, print_acids, files);
     s.smoothing_number = num_smoothing;
-    return CalculateSmoothChainAndSurface(allchain, s, cl, StandardMessages());
+    return CalculateSmoothChainAndSurface(allchain, s, std::cout, cl, StandardMessages());
 }

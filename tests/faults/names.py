@@ -43,9 +43,35 @@ MUTANTS = [
     ("neighbour-second-name-raw", "crossings/writers.cpp",
      "\",\" << LineText(e.ac2)", "\",\" << e.ac2"),
     ("neighbour-list-entry-raw", "crossings/writers.cpp",
-     "msg << LineText(s) << \", \";", "msg << s << \", \";"),
+     "out << LineText(s) << \", \";", "out << s << \", \";"),
     ("python-text-without-del", "pictures/picture_rules.cpp",
      "} else if (IsControlByte(u)) {", "} else if (u < 0x20) {"),
     ("tcl-chain-hex-dropped", "pictures/viewer_scripts.cpp",
      "        AppendHexEscape(text, c);\n", ""),
+    # The report functions write to the streams they are handed, and the
+    # trajectory run's steps keep the order of the frames' work.
+    ("r-line-on-standard-output", "run/report_line.cpp",
+     "RLine(out, s.protein", "RLine(std::cout, s.protein"),
+    ("smoothed-mark-on-standard-output", "run/report_line.cpp",
+     'out << "SMOOTH_";', 'std::cout << "SMOOTH_";'),
+    ("smoothed-tokens-on-standard-output", "run/report_line.cpp",
+     "WriteIntersectionsSTDOUT(vi, orient, reducedAlso, sp, *t.out);",
+     "WriteIntersectionsSTDOUT(vi, orient, reducedAlso, sp);"),
+    ("neighbours-on-standard-output", "run/pipeline.cpp",
+     "WriteNeighbours(a.vi1, out);", "WriteNeighbours(a.vi1);"),
+    ("step-count-not-advanced", "run/run_modes.cpp",
+     "        ++r.which_step;\n", ""),
+    ("reference-ids-of-every-frame", "run/run_modes.cpp",
+     "if (r.have_reference || r.allchain.empty()) {", "if (r.allchain.empty()) {"),
+    ("frame-count-read-after-the-frame", "run/run_modes.cpp",
+     "    f.count = r.nr_of_atoms;\n    if (r.type == 0) {\n"
+     "        f.nextTime = T_ChainRead0(r.text, r.stop, r.allchain, f.failed, msg);\n"
+     "    } else if (T_ChainRead1(r.text, r.stop, r.allchain, r.nr_of_atoms, msg) == -1) {\n"
+     "        f.failed = true;\n    }\n",
+     "    if (r.type == 0) {\n"
+     "        f.nextTime = T_ChainRead0(r.text, r.stop, r.allchain, f.failed, msg);\n"
+     "    } else if (T_ChainRead1(r.text, r.stop, r.allchain, r.nr_of_atoms, msg) == -1) {\n"
+     "        f.failed = true;\n    }\n    f.count = r.nr_of_atoms;\n"),
+    ("header-completed-on-every-frame", "run/run_modes.cpp",
+     "        if (r.first) {\n            FinishTableHeader", "        if (true) {\n            FinishTableHeader"),
 ]

@@ -68,18 +68,22 @@ RunSettings RingSettings() {
     return s;
 }
 
-// The analysis as the run calls it: returns its result; the report on
-// standard output goes to report, the messages to msg.
+// The analysis as the run calls it: returns its result; the report, on the
+// stream handed for standard output, goes to report, the messages to msg.
+// Nothing reaches standard output itself.
 int Analyse(const std::vector<ChainAtom>& chain, std::string& cl, std::string& report,
             std::string& msg) {
+    std::ostringstream out;
     std::ostringstream table;
     int result = 0;
-    report = StandardOutputOf([&] {
+    const std::string written = StandardOutputOf([&] {
         msg = MessagesOf([&](MessageSink& m) {
-            result = ObrobJednaKlatke(chain, RingSettings(), table, cl, m);
+            result = ObrobJednaKlatke(chain, RingSettings(), out, table, cl, m);
         });
     });
+    EXPECT_EQ(written, "");
     EXPECT_EQ(table.str(), "");
+    report = out.str();
     return result;
 }
 
@@ -188,8 +192,9 @@ std::vector<RunSettings> UnusualSettings() {
     return all;
 }
 
-// The 21-parameter form reports exactly what the form with the
-// settings struct reports, messages included (on standard output).
+// The 21-parameter form reports on standard output exactly what the form
+// with the settings struct reports on the stream it is handed, messages
+// included.
 TEST(ObrobJednaKlatke, LongFormMatchesTheSettingsForm) {
     const std::vector<ChainAtom> chain = ThreadedRing(3);
     for (const RunSettings& s : UnusualSettings()) {
@@ -204,10 +209,12 @@ TEST(ObrobJednaKlatke, LongFormMatchesTheSettingsForm) {
                                   s.uMIN_AMINO_DIST_FROM_BRIDGE, s.uMIN_AMINO_DIST_FROM_TAIL,
                                   s.print_acids, s.files, cl1);
         });
-        const std::string out2 = StandardOutputOf(
-            [&] { r2 = ObrobJednaKlatke(chain, s, table2, cl2, StandardMessages()); });
+        // The report and the messages on one stream, as the long form
+        // prints both on standard output.
+        std::ostringstream out2;
+        r2 = ObrobJednaKlatke(chain, s, out2, table2, cl2, out2);
         EXPECT_EQ(r1, r2);
-        EXPECT_EQ(out1, out2);
+        EXPECT_EQ(out1, out2.str());
         EXPECT_EQ(table1.str(), table2.str());
         EXPECT_EQ(cl1, cl2);
         EXPECT_NE(out1 + table1.str(), "");
@@ -236,8 +243,9 @@ TEST(CalculateSmoothChainAndSurface, LongFormMatchesTheSettingsForm) {
             });
         });
         const auto files2 = FilesLeftBy("settings", [&] {
-            out2 = StandardOutputOf(
-                [&] { r2 = CalculateSmoothChainAndSurface(chain, s, " L0", StandardMessages()); });
+            std::ostringstream out;
+            r2 = CalculateSmoothChainAndSurface(chain, s, out, " L0", out);
+            out2 = out.str();
         });
         EXPECT_EQ(r1, r2);
         EXPECT_EQ(out1, out2);

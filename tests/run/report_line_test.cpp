@@ -60,20 +60,24 @@ const ReportCase kReportCases[] = {
      "SMOOTH_" + kStem + " 7 16 XX 1 0 1 X -3 X XX 1 0 1 X -3 X XX L-1N XX 111.104 38\n\n", ""},
 };
 
+// Each line on the stream it belongs to; nothing reaches standard output
+// itself.
 TEST(ReportLines, StemKeepsItsLine) {
     const LoopAnalysis a = OneCrossing();
     for (const ReportCase& c : kReportCases) {
         SCOPED_TRACE(c.name);
         const RunSettings s = Settings(c.output, c.traj);
+        std::ostringstream out;
         std::ostringstream table;
-        const std::string out = StandardOutputOf([&] {
+        const std::string written = StandardOutputOf([&] {
             if (c.smoothed) {
-                PrintSmoothedReport(s, a, kMeasures);
+                PrintSmoothedReport(s, out, a, kMeasures);
             } else {
-                PrintFrameReport(s, table, a, kMeasures);
+                PrintFrameReport(s, out, table, a, kMeasures);
             }
         });
-        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(written, "");
+        EXPECT_EQ(out.str(), c.out);
         EXPECT_EQ(table.str(), c.table);
     }
 }
