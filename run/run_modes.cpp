@@ -145,12 +145,11 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
         return -1;
     }
     // Read forward only, so that a pipe or a FIFO reads as a file does.
-    InputText text;
-    text.in = &in;
+    InputText text(in);
     std::string timeS;
     double time = 0.0;
     const int type = T_ChainReadFirst(text, timeS, time, msg);
-    if (text.read_error) {
+    if (InputReadFailed(text)) {
         PrintCannotOpen(file, msg);  // a directory, say
         return -1;
     }
@@ -207,7 +206,7 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
         if (failed) {
             // The file does not read from this frame on: its line says so,
             // whether or not the step would analyse it, and the run ends.
-            if (text.read_error) {
+            if (InputReadFailed(text)) {
                 PrintCannotOpen(file, msg);
             }
             WriteTimePrefix(table, type, timeS, time);
