@@ -4,8 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    InputText text;
-    text.in = &in;
+    InputText text(in);
     std::ostringstream msg;
     std::string timeS;
     double time = 0.0;

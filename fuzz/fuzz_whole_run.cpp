@@ -43,8 +43,7 @@ bool TooSlow(const std::string& content, const RunSettings& s) {
         return false;
     }
     std::istringstream in(content);
-    InputText text;
-    text.in = &in;
+    InputText text(in);
     std::string timeS;
     double time = 0.0;
     const int type = T_ChainReadFirst(text, timeS, time, quiet);
@@ -138,8 +137,7 @@ bool NamedAsLost(const std::string& err, const std::string& name) {
 int RecognisedFormat(const std::string& content) {
     std::ostringstream quiet;  // the run prints the reader's messages itself
     std::istringstream in(content);
-    InputText text;
-    text.in = &in;
+    InputText text(in);
     std::string timeS;
     double time = 0.0;
     return T_ChainReadFirst(text, timeS, time, quiet);

@@ -1,13 +1,10 @@
 // Readers of the chain file and of the two trajectory formats (t and xyz).
 #pragma once
 
+#include "input_text.h"
 #include "main_atan_zOgonem_Varen130715.h"
 #include "messages.h"
 
-#include <array>
-#include <cstddef>
-#include <istream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,53 +14,6 @@
 // same bytes from a regular file do, and they hold no more of it than one
 // block, the current frame and the last few words. No reader reserves memory
 // by a number read from the input.
-
-// Longest word that the readers take. Records hold words of a few characters;
-// a run of non-blank characters longer than this (a binary file, /dev/zero)
-// means that the input is not text, and reading it whole would cost memory
-// in proportion to the file.
-constexpr std::size_t MAX_WORD_LENGTH = 4096;
-
-// One word of the input as the readers saw it.
-struct InputWord {
-    std::string text;
-    long line = 0;               // 1-based line of the word
-    bool starts_line = false;    // no word before it on its line
-    unsigned long long seq = 0;  // place among the words of the input, from 1
-};
-
-// An input read forward, word by word, with what a message about a record
-// needs: line numbers, the beginning of the line of the current record, and
-// the last words read (a record that does not read is judged by the lines
-// that follow it). Set in to the open stream and leave the rest as it is;
-// the readers below take the same InputText from the first word to the last.
-struct InputText {
-    std::istream* in = nullptr;
-    std::vector<char> buf;       // the block read last
-    std::size_t pos = 0;         // next byte of buf
-    std::size_t len = 0;         // bytes of buf that hold input
-    bool drained = false;        // in has no more bytes
-    bool read_error = false;     // a read failed: the input ended there unread
-    long line = 1;               // line of buf[pos]
-    bool word_on_line = false;   // a word of the current line has been read
-    std::size_t line_begin = 0;  // where the current line begins in buf ...
-    bool line_in_buf = true;     // ... unless it began in an earlier block:
-    std::string carried;         // then its first bytes are kept here
-    long mark_line = 0;          // line of the record being read
-    std::string mark_head;       // its first bytes, once the line has ended
-    bool mark_done = false;      // mark_head holds them
-    std::string pending;         // rest of a word that a number stopped inside
-    bool has_pending = false;
-    bool ends_file = false;           // the last word read ends the input
-    long item_line = 0;               // line of the last field read
-    bool item_starts_line = false;    // the last field read is a whole word first on its line
-    unsigned long long item_seq = 0;  // its word's place (0 for the rest of a word)
-    unsigned long long words = 0;     // words read so far
-    std::array<InputWord, 5> recent;  // the last words, recent[seq % 5]
-    std::istringstream parse;         // one stream for the numbers that need it
-    int not_text = 0;                 // 1 a NUL byte, 2 a word beyond MAX_WORD_LENGTH
-    long not_text_line = 0;           // the line where it was found
-};
 
 // ChainRead: the chain file, records of five words: id, x, y, z, name.
 //
@@ -133,7 +83,7 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable,
 //      the input
 //   -2 the input is not text: the ERROR(18) message is printed
 // The input is left at the first record of the first frame. A read that
-// fails ends the input; the reader sets read_error, prints nothing for it,
+// fails ends the input; the reader prints nothing for it (InputReadFailed),
 // and the frame readers then fail their frame (failed set, -1) without a
 // message: the caller says that the file could not be read.
 int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time,

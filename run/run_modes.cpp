@@ -142,7 +142,8 @@ namespace {
 
 // What the trajectory run carries from one frame to the next.
 struct TrajectoryRun {
-    InputText text;                   // the input, read forward only
+    std::ifstream in;                 // the input file, opened by OpenTrajectory
+    InputText text{in};               // the input, read forward only
     int type = 0;                     // 0 t format, 1 xyz format
     std::string timeS;                // t format: the time word of the frame read now
     double time = 0.0;                // xyz format: the number of the frame read now
@@ -171,15 +172,14 @@ struct FrameRead {
 // atom count of an xyz file becomes the count of the frame read next, and its
 // frames are numbered from 1. Returns 0, or -1 after ERROR(0), ERROR(4) or
 // the reader's own message.
-int OpenTrajectory(const std::string& file, std::ifstream& in, TrajectoryRun& r, MessageSink& msg) {
-    in.open(file);
-    if (!in.is_open()) {
+int OpenTrajectory(const std::string& file, TrajectoryRun& r, MessageSink& msg) {
+    r.in.open(file);
+    if (!r.in.is_open()) {
         PrintCannotOpen(file, msg);
         return -1;
     }
-    r.text.in = &in;
     r.type = T_ChainReadFirst(r.text, r.timeS, r.time, msg);
-    if (r.text.read_error) {
+    if (InputReadFailed(r.text)) {
         PrintCannotOpen(file, msg);  // a directory, say
         return -1;
     }
@@ -241,7 +241,7 @@ FrameRead ReadFrame(TrajectoryRun& r, MessageSink& msg) {
 // whether or not the step would analyse it, and the run ends. Returns -1.
 int EndAtUnreadableFrame(const std::string& file, const TrajectoryRun& r, std::ofstream& table,
                          const std::string& tableName, MessageSink& msg) {
-    if (r.text.read_error) {
+    if (InputReadFailed(r.text)) {
         PrintCannotOpen(file, msg);
     }
     WriteTimePrefix(table, r.type, r.timeS, r.time);
@@ -304,9 +304,8 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
     if (RefuseInputAsOutput(file, s) < 0) {
         return -1;
     }
-    std::ifstream in;
     TrajectoryRun r;
-    if (OpenTrajectory(file, in, r, msg) < 0) {
+    if (OpenTrajectory(file, r, msg) < 0) {
         return -1;
     }
     // The table is the run's result: when it cannot be created, no frame is
