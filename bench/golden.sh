@@ -96,15 +96,17 @@ mkdir -p "$scratch"
 data=$root/tests/data/real
 e2e_inputs=$root/tests/e2e/inputs
 
-# The job list: one line per comparison, fields separated by tabs:
-# name, kind (real, or e2e:CASE for the e2e case CASE), then the arguments.
-joblist=$scratch/jobs.tsv
+# The job list: one line per comparison, fields separated by the unit
+# separator (0x1F), which no argument holds, so that an argument with a tab,
+# a blank or nothing at all stays one argument: name, kind (real, or e2e:CASE
+# for the e2e case CASE), then the arguments.
+joblist=$scratch/jobs.txt
 : > "$joblist"
 n=0
 add_job() {  # add_job KIND ARG...
     n=$((n + 1))
-    local IFS=$'\t'
-    printf '%05d\t%s\n' "$n" "$*" >> "$joblist"
+    local IFS=$'\x1f'
+    printf '%05d\x1f%s\n' "$n" "$*" >> "$joblist"
 }
 while IFS=$'\t' read -r file begin end kind _source note; do
     case "$kind" in
@@ -137,10 +139,8 @@ done
 # status and work/ (links compared as links: a setup links to /dev/full).
 run_pair() {
     local line=$1
-    local IFS=$'\t'
-    # shellcheck disable=SC2206
-    local f=($line)
-    IFS=$' \t\n'
+    local f
+    IFS=$'\x1f' read -r -a f <<< "$line"
     local name=${f[0]} kind=${f[1]}
     local args=("${f[@]:2}")
     local dir=$SCRATCH/$name
