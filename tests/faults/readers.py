@@ -224,6 +224,6 @@ MUTANTS = [
      "    if (type == 0) {\n        msg << \" (nothing readable",
      "    if (type != 0) {\n        msg << \" (nothing readable"),
     ("empty-frame-names-next-count", M,
-     "PrintEmptyFrame(type, frame_count, msg);",
-     "PrintEmptyFrame(type, nr_of_atoms, msg);"),
+     "PrintEmptyFrame(r.type, count, msg);",
+     "PrintEmptyFrame(r.type, r.nr_of_atoms, msg);"),
 ]
