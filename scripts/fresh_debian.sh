@@ -6,7 +6,7 @@
 # inside it (chroot), each from a clean clone state. Prints one line per
 # command with its result, for example
 #   trixie ./example.sh: ok (report line: 2ptc_I_30_51 30 51 ...; no Java installed)
-#   trixie ./test.sh: ok, 547 tests passed
+#   trixie ./test.sh: ok, <n> tests passed
 # and exits with 0 when both passed. Not part of the test suite: it takes
 # minutes and needs root and Debian's archive.
 #
