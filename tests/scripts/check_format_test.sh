@@ -2,9 +2,11 @@
 # Runs scripts/check_format.sh on a small scratch repository: a clean tree
 # passes, a drifting file is named and fails the check (an untracked one is
 # not looked at), --fix rewrites it, and versions other than the checked ones
-# skip the check; a tracked test source that uses testing::internal fails it
-# with every version and with --fix, and is named with its line. Exit 77
-# (skipped) when no checked clang-format is present.
+# skip the check; a tracked test source that reaches into GoogleTest's
+# private namespace fails it with every version and with --fix, and is named
+# with its line, while the same test written with the project's stream
+# capture helper passes. Exit 77 (skipped) when no checked clang-format is
+# present.
 #
 # usage: check_format_test.sh SOURCE_DIR SCRATCH_DIR
 set -uo pipefail
@@ -71,14 +73,18 @@ CLANG_FORMAT="$scratch/clang-format-16" scripts/check_format.sh --fix > /dev/nul
 # and with a clang-format whose layout is not checked. The same text in a
 # test script (not C++), in an untracked test source or outside tests/ is
 # not looked at.
+# The namespace's name is put together here, so that this script, which
+# writes it into the scratch repository, never holds it whole itself.
+private="testing::"
+private="${private}internal"
 printf 'int Half(int x) {\n    return x / 2;\n}\n' > lib/bad.h
 mkdir -p tests/support
-printf '#include <gtest/gtest.h>\n\nTEST(A, B) {\n    testing::internal::CaptureStderr();\n}\n' \
+printf '#include <gtest/gtest.h>\n\nTEST(A, B) {\n    %s::CaptureStderr();\n}\n' "$private" \
     > tests/capture_test.cpp
-printf '// Was testing::internal::GetCapturedStderr().\nint Id(int x);\n' > tests/support/capture.h
-printf 'echo testing::internal\n' > tests/notes.sh
-printf '// testing::internal\nint One();\n' > lib/mention.h
-printf '// testing::internal\nint Two();\n' > tests/untracked_test.cpp
+printf '// Was %s::GetCapturedStderr().\nint Id(int x);\n' "$private" > tests/support/capture.h
+printf 'echo %s\n' "$private" > tests/notes.sh
+printf '// %s\nint One();\n' "$private" > lib/mention.h
+printf '// %s\nint Two();\n' "$private" > tests/untracked_test.cpp
 git add lib/bad.h tests/capture_test.cpp tests/support/capture.h tests/notes.sh lib/mention.h
 for mode in check fix other; do
     case $mode in
@@ -87,21 +93,23 @@ for mode in check fix other; do
     other) out=$(CLANG_FORMAT="$scratch/clang-format-16" scripts/check_format.sh 2>&1) ;;
     esac
     status=$?
-    [ "$status" -eq 1 ] || problem "testing::internal ($mode): status $status, expected 1: $out"
-    grep -qxF 'uses testing::internal: tests/capture_test.cpp:4:    testing::internal::CaptureStderr();' \
-        <<< "$out" || problem "testing::internal ($mode): the line is not named: $out"
-    grep -qxF 'uses testing::internal: tests/support/capture.h:1:// Was testing::internal::GetCapturedStderr().' \
-        <<< "$out" || problem "testing::internal ($mode): the header is not named: $out"
+    [ "$status" -eq 1 ] || problem "private namespace ($mode): status $status, expected 1: $out"
+    grep -qxF "uses $private: tests/capture_test.cpp:4:    $private::CaptureStderr();" \
+        <<< "$out" || problem "private namespace ($mode): the line is not named: $out"
+    grep -qxF "uses $private: tests/support/capture.h:1:// Was $private::GetCapturedStderr()." \
+        <<< "$out" || problem "private namespace ($mode): the header is not named: $out"
     grep -q 'tests/support/stream_capture.h' <<< "$out" ||
-        problem "testing::internal ($mode): no pointer to the capture helpers: $out"
+        problem "private namespace ($mode): no pointer to the capture helpers: $out"
     grep -q 'notes.sh\|mention.h\|untracked_test.cpp' <<< "$out" &&
-        problem "testing::internal ($mode): a file that is no tracked test source is named: $out"
+        problem "private namespace ($mode): a file that is no tracked test source is named: $out"
 done
-printf '#include <gtest/gtest.h>\n\nTEST(A, B) {}\n' > tests/capture_test.cpp
+# The same test with the project's helper passes.
+printf '%s\n' '#include "support/stream_capture.h"' '' '#include <gtest/gtest.h>' '' \
+    'TEST(A, B) {' '    EXPECT_EQ(StandardErrorOf([] {}), "");' '}' > tests/capture_test.cpp
 printf 'int Id(int x);\n' > tests/support/capture.h
 out=$(scripts/check_format.sh 2>&1)
 status=$?
-[ "$status" -eq 0 ] || problem "testing::internal removed: status $status, expected 0: $out"
+[ "$status" -eq 0 ] || problem "the helper in place of the private namespace: status $status, expected 0: $out"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "check_format: all cases pass"
