@@ -88,39 +88,85 @@ TEST_F(InScratchDirectory, FailuresAreMessagesOnTheSink) {
     }
 }
 
+// The settings of a run of the chain file in 1 2 on the road of traj.
+struct RunOutputs {
+    int traj, files, smooth, smoothing_number;
+};
+
+// Runs the road of o.traj on input (whose bytes are in the file real) and
+// checks what a run whose input is one of its own outputs gives, refused
+// naming that output: ERROR(21) on standard error and nothing else; or, with
+// refused nullptr, what a run whose input is none gives: the reader's refusal
+// of chain on the sink. Either way nothing reaches standard output, the run
+// fails and real keeps its bytes.
+void ExpectInputAsOutput(const std::string& input, const std::string& real,
+                         const std::string& chain, const RunOutputs& o, const char* refused) {
+    RunSettings s;
+    s.begin = 1;
+    s.end = 2;
+    s.protein = "in_1_2";
+    s.traj = o.traj;
+    s.files = o.files;
+    s.smooth = o.smooth;
+    s.smoothing_number = o.smoothing_number;
+    int status = 0;
+    std::string messages;
+    std::string err;
+    const std::string out = StandardOutputOf([&] {
+        err = StandardErrorOf([&] {
+            messages = MessagesOf([&](MessageSink& msg) {
+                status =
+                    o.traj != 0 ? RunTrajectory(input, s, msg) : RunSingleStructure(input, s, msg);
+            });
+        });
+    });
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(out, "");
+    std::ifstream in(real);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), chain);
+    if (refused != nullptr) {
+        EXPECT_EQ(err, "ERROR(21): Wrong arguments - the input file " + input +
+                           " is also the output file " + refused + " of this run. The end.\n");
+        EXPECT_EQ(messages, "");
+    } else {
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(messages.substr(0, 9), o.traj != 0 ? "ERROR(4):" : "ERROR(3):");
+    }
+}
+
 struct InputAsOutputCase {
     const char* name;
     const char* input;  // the input as the run is given it; in.txt holds the chain
     const char* link;   // a second name of in.txt, or nullptr
     bool hard;          // a hard link, else a symbolic one
-    int traj, files, smooth, smoothing_number;
+    RunOutputs run;
     const char* refused;  // the output named by ERROR(21), or nullptr when the run goes on
 };
 
 // clang-format off
 const InputAsOutputCase kInputAsOutputCases[] = {
-    {"input is the dummy file", "niewaznypliczek.txt", nullptr, false, 0, 0, 0, 0,
+    {"input is the dummy file", "niewaznypliczek.txt", nullptr, false, {0, 0, 0, 0},
      "niewaznypliczek.txt"},
-    {"dummy file links to the input", "in.txt", "niewaznypliczek.txt", false, 0, 0, 0, 0,
+    {"dummy file links to the input", "in.txt", "niewaznypliczek.txt", false, {0, 0, 0, 0},
      "niewaznypliczek.txt"},
-    {"another path to a level-2 file", "sub/../in.txt", "surface_in_1_2.m", true, 0, 2, 0, 0,
+    {"another path to a level-2 file", "sub/../in.txt", "surface_in_1_2.m", true, {0, 2, 0, 0},
      "surface_in_1_2.m"},
-    {"a level-2 name is no output at level 1", "in.txt", "surface_in_1_2.m", true, 0, 1, 0, 0,
+    {"a level-2 name is no output at level 1", "in.txt", "surface_in_1_2.m", true, {0, 1, 0, 0},
      nullptr},
-    {"a matrix file of level 3", "in.txt", "matrixGLN_in_1_2_t2.py", true, 0, 7, 0, 0,
+    {"a matrix file of level 3", "in.txt", "matrixGLN_in_1_2_t2.py", true, {0, 7, 0, 0},
      "matrixGLN_in_1_2_t2.py"},
-    {"smoothed file at level 0", "in.txt", "F_PYsvgBari_in_1_2_smooth.py", false, 0, 0, 1, 0,
+    {"smoothed file at level 0", "in.txt", "F_PYsvgBari_in_1_2_smooth.py", false, {0, 0, 1, 0},
      "F_PYsvgBari_in_1_2_smooth.py"},
-    {"smoothed file with -sm_nr", "in.txt", "surface_in_1_2_smooth.jms", true, 0, 0, 0, 4,
+    {"smoothed file with -sm_nr", "in.txt", "surface_in_1_2_smooth.jms", true, {0, 0, 0, 4},
      "surface_in_1_2_smooth.jms"},
-    {"no smoothed run, no smoothed file", "in.txt", "surface_in_1_2_smooth.jms", true, 0, 0, 0, 0,
+    {"no smoothed run, no smoothed file", "in.txt", "surface_in_1_2_smooth.jms", true, {0, 0, 0, 0},
      nullptr},
-    {"a trajectory writes no dummy file", "niewaznypliczek.txt", nullptr, false, 1, 0, 0, 0,
+    {"a trajectory writes no dummy file", "niewaznypliczek.txt", nullptr, false, {1, 0, 0, 0},
      nullptr},
-    {"trajectory table", "in.txt", "traj_in_1_2.txt", true, 1, 0, 0, 0, "traj_in_1_2.txt"},
-    {"picture file of a negative -traj", "in.txt", "surface_in_1_2.jms", false, -1, 1, 0, 0,
+    {"trajectory table", "in.txt", "traj_in_1_2.txt", true, {1, 0, 0, 0}, "traj_in_1_2.txt"},
+    {"picture file of a negative -traj", "in.txt", "surface_in_1_2.jms", false, {-1, 1, 0, 0},
      "surface_in_1_2.jms"},
-    {"table of a negative -traj", "in.txt", "traj_in_1_2.txt", false, -1, 1, 0, 0,
+    {"table of a negative -traj", "in.txt", "traj_in_1_2.txt", false, {-1, 1, 0, 0},
      "traj_in_1_2.txt"},
 };
 // clang-format on
@@ -145,39 +191,7 @@ TEST_F(InScratchDirectory, InputThatIsAnOutputIsRefused) {
                 fs::create_symlink(real, c.link);
             }
         }
-        RunSettings s;
-        s.begin = 1;
-        s.end = 2;
-        s.protein = "in_1_2";
-        s.traj = c.traj;
-        s.files = c.files;
-        s.smooth = c.smooth;
-        s.smoothing_number = c.smoothing_number;
-        int status = 0;
-        std::ostringstream out;
-        std::ostringstream err;
-        std::streambuf* const savedOut = std::cout.rdbuf(out.rdbuf());
-        std::streambuf* const savedErr = std::cerr.rdbuf(err.rdbuf());
-        const std::string messages = MessagesOf([&](MessageSink& m) {
-            status = c.traj != 0 ? RunTrajectory(c.input, s, m) : RunSingleStructure(c.input, s, m);
-        });
-        std::cout.rdbuf(savedOut);
-        std::cerr.rdbuf(savedErr);
-        EXPECT_EQ(status, -1);
-        EXPECT_EQ(out.str(), "");
-        std::ifstream in(real);
-        const std::string after((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
-        EXPECT_EQ(after, chain);
-        if (c.refused != nullptr) {
-            EXPECT_EQ(err.str(), std::string("ERROR(21): Wrong arguments - the input file ") +
-                                     c.input + " is also the output file " + c.refused +
-                                     " of this run. The end.\n");
-            EXPECT_EQ(messages, "");
-        } else {
-            EXPECT_EQ(err.str(), "");
-            EXPECT_EQ(messages.substr(0, 9), c.traj != 0 ? "ERROR(4):" : "ERROR(3):");
-        }
+        ExpectInputAsOutput(c.input, real, chain, c.run, c.refused);
     }
 }
 
@@ -310,7 +324,7 @@ std::vector<std::string> LevelFiles(int level, const std::string& x) {
 // some mode writes is no output of it.
 struct RunMode {
     const char* name;
-    int traj, files, smooth, smoothing_number;
+    RunOutputs run;
     std::vector<std::string> outputs;
 };
 
@@ -325,19 +339,21 @@ std::vector<RunMode> AllModes() {
     const std::vector<std::string> dummy = {"niewaznypliczek.txt"};
     const std::vector<std::string> table = {"traj_in_1_2.txt"};
     return {
-        {"single structure, -f 0", 0, 0, 0, 0, dummy},
-        {"single structure, -f 1", 0, 1, 0, 0, join({dummy, LevelFiles(1, "")})},
-        {"single structure, -f 2", 0, 2, 0, 0, join({dummy, LevelFiles(2, "")})},
-        {"single structure, -f 3", 0, 3, 0, 0, join({dummy, LevelFiles(3, "")})},
-        {"smoothed run at -f 0", 0, 0, 1, 0, join({dummy, LevelFiles(1, "_smooth")})},
-        {"smoothed run (-sm_nr) at -f 2", 0, 2, 0, 4,
+        {"single structure, -f 0", {0, 0, 0, 0}, dummy},
+        {"single structure, -f 1", {0, 1, 0, 0}, join({dummy, LevelFiles(1, "")})},
+        {"single structure, -f 2", {0, 2, 0, 0}, join({dummy, LevelFiles(2, "")})},
+        {"single structure, -f 3", {0, 3, 0, 0}, join({dummy, LevelFiles(3, "")})},
+        {"smoothed run at -f 0", {0, 0, 1, 0}, join({dummy, LevelFiles(1, "_smooth")})},
+        {"smoothed run (-sm_nr) at -f 2",
+         {0, 2, 0, 4},
          join({dummy, LevelFiles(2, ""), LevelFiles(2, "_smooth")})},
-        {"smoothed run at -f 3", 0, 3, 1, 0,
+        {"smoothed run at -f 3",
+         {0, 3, 1, 0},
          join({dummy, LevelFiles(3, ""), LevelFiles(3, "_smooth")})},
-        {"trajectory", 1, 0, 1, 0, table},
-        {"negative -traj, -f 1 (no smoothed run)", -1, 1, 1, 0, join({table, LevelFiles(1, "")})},
-        {"negative -traj, -f 2", -3, 2, 0, 0, join({table, LevelFiles(2, "")})},
-        {"negative -traj, -f 3", -1, 3, 0, 0, join({table, LevelFiles(3, "")})},
+        {"trajectory", {1, 0, 1, 0}, table},
+        {"negative -traj, -f 1 (no smoothed run)", {-1, 1, 1, 0}, join({table, LevelFiles(1, "")})},
+        {"negative -traj, -f 2", {-3, 2, 0, 0}, join({table, LevelFiles(2, "")})},
+        {"negative -traj, -f 3", {-1, 3, 0, 0}, join({table, LevelFiles(3, "")})},
     };
 }
 
@@ -358,14 +374,6 @@ TEST_F(InScratchDirectory, EveryOutputOfEveryModeIsRefused) {
         every.insert(every.end(), m.outputs.begin(), m.outputs.end());
     }
     for (const RunMode& m : AllModes()) {
-        RunSettings s;
-        s.begin = 1;
-        s.end = 2;
-        s.protein = "in_1_2";
-        s.traj = m.traj;
-        s.files = m.files;
-        s.smooth = m.smooth;
-        s.smoothing_number = m.smoothing_number;
         for (const std::string& name : every) {
             const bool output =
                 std::find(m.outputs.begin(), m.outputs.end(), name) != m.outputs.end();
@@ -389,30 +397,7 @@ TEST_F(InScratchDirectory, EveryOutputOfEveryModeIsRefused) {
                 } else if (way == Way::InputSymlink) {
                     fs::create_symlink(name, input);
                 }
-                int status = 0;
-                std::string messages;
-                std::string err;
-                const std::string out = StandardOutputOf([&] {
-                    err = StandardErrorOf([&] {
-                        messages = MessagesOf([&](MessageSink& msg) {
-                            status = m.traj != 0 ? RunTrajectory(input, s, msg)
-                                                 : RunSingleStructure(input, s, msg);
-                        });
-                    });
-                });
-                EXPECT_EQ(status, -1);
-                EXPECT_EQ(out, "");
-                std::ifstream in(real);
-                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), chain);
-                if (output) {
-                    EXPECT_EQ(err, "ERROR(21): Wrong arguments - the input file " + input +
-                                       " is also the output file " + name +
-                                       " of this run. The end.\n");
-                    EXPECT_EQ(messages, "");
-                } else {
-                    EXPECT_EQ(err, "");
-                    EXPECT_EQ(messages.substr(0, 9), m.traj != 0 ? "ERROR(4):" : "ERROR(3):");
-                }
+                ExpectInputAsOutput(input, real, chain, m.run, output ? name.c_str() : nullptr);
             }
         }
     }
