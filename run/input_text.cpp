@@ -184,22 +184,8 @@ template <typename T> Field ExtractFrom(InputState& t, const std::string& item, 
 // and converts it with strtod, so strtod alone gives the same value (beyond
 // the range of double it fails, which the caller leaves to the extraction).
 bool PlainDecimal(const std::string& w) {
-    std::size_t i = 0;
-    if (i < w.size() && (w[i] == '+' || w[i] == '-')) {
-        ++i;
-    }
     bool digit = false;
-    bool point = false;
-    for (; i < w.size(); ++i) {
-        if (w[i] >= '0' && w[i] <= '9') {
-            digit = true;
-        } else if (w[i] == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
+    return MantissaLength(w, digit) == w.size() && digit;
 }
 
 // True, with its value, when the word is a sign and one to nine digits: an

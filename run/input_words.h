@@ -6,6 +6,7 @@
 
 #include "input_text.h"
 
+#include <cstddef>
 #include <string>
 
 // One word of the input as the readers saw it.
@@ -79,6 +80,32 @@ double LeadingDouble(InputState& t, const std::string& word);
 // True when the whole word reads as an int, as a double.
 bool WholeInt(InputState& t, const std::string& word);
 bool WholeDouble(InputState& t, const std::string& word);
+
+// ---- number texts ----
+
+// The length of the mantissa that w begins with: an optional sign, then
+// digits with at most one point; digit tells whether it holds a digit. A
+// plain decimal is a whole word of it with a digit; a number cut short at the
+// end of a file leaves one without a digit, or one followed by an unfinished
+// exponent.
+inline std::size_t MantissaLength(const std::string& w, bool& digit) {
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) {
+        ++i;
+    }
+    digit = false;
+    bool point = false;
+    for (; i < w.size(); ++i) {
+        if (w[i] >= '0' && w[i] <= '9') {
+            digit = true;
+        } else if (w[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
 
 // ---- the line of a record, for a message ----
 

@@ -17,21 +17,8 @@ bool CutNumber(const std::string& w) {
     if (w.empty()) {
         return false;
     }
-    std::size_t i = 0;
-    if (i < w.size() && (w[i] == '+' || w[i] == '-')) {
-        ++i;
-    }
     bool mantissa_digit = false;
-    bool point = false;
-    for (; i < w.size(); ++i) {
-        if (w[i] >= '0' && w[i] <= '9') {
-            mantissa_digit = true;
-        } else if (w[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
+    std::size_t i = MantissaLength(w, mantissa_digit);
     if (i == w.size()) {
         return !mantissa_digit;
     }

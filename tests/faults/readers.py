@@ -6,6 +6,7 @@
 W = "run/input_text.cpp"        # the word reader: blocks, words, fields, the line kept
 D = "run/record_diagnosis.cpp"  # a record that does not read
 R = "run/readers.cpp"           # the three format readers
+N = "run/input_words.h"         # the number texts that the word reader and the diagnosis share
 M = "run/run_modes.cpp"         # the trajectory run (frames without records)
 
 MUTANTS = [
@@ -97,6 +98,16 @@ MUTANTS = [
     ("rest-of-word-taken-for-the-word", W,
      "        t.item_starts_line = false;\n        t.item_seq = 0;",
      "        t.item_starts_line = false;"),
+
+    # ---- the mantissa of a number, read by the fast path and by the cut check ----
+    ("mantissa-two-points", N,
+     "} else if (w[i] == '.' && !point) {", "} else if (w[i] == '.') {"),
+    ("mantissa-without-sign", N,
+     "    if (i < w.size() && (w[i] == '+' || w[i] == '-')) {\n        ++i;\n    }\n    digit = false;",
+     "    digit = false;"),
+    ("plain-decimal-without-digit", W,
+     "return MantissaLength(w, digit) == w.size() && digit;",
+     "return MantissaLength(w, digit) == w.size();"),
 
     # ---- ERROR(13): records after a bad one ----
     ("follow-own-line-start", D,

@@ -49,6 +49,15 @@ std::set<std::string> FilesIn(const std::string& dir) {
     return names;
 }
 
+// What standard error says when the planar pictures of level 2 in dir are not
+// made for want of a layout: one line for each.
+std::string NoPlanarPictures(const std::string& dir) {
+    return "ERROR: cannot write file " + dir +
+           "F_PYsvgBari_p.py: the surface has no planar layout\n"
+           "ERROR: cannot write file " +
+           dir + "barycentric_p.m: the surface has no planar layout\n";
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
     std::ostringstream text;
@@ -201,11 +210,7 @@ TEST_F(WriteToFilesTest, FailedLayoutMakesNoPlanarPicture) {
     std::ofstream(dir + "barycentric_p.m") << "earlier run\n";
     std::ostringstream msg;
     int result = 0;
-    EXPECT_EQ(StandardErrorOf([&] { result = WriteNamed(s, 2, dir, msg); }),
-              "ERROR: cannot write file " + dir +
-                  "F_PYsvgBari_p.py: the surface has no planar layout\n"
-                  "ERROR: cannot write file " +
-                  dir + "barycentric_p.m: the surface has no planar layout\n");
+    EXPECT_EQ(StandardErrorOf([&] { result = WriteNamed(s, 2, dir, msg); }), NoPlanarPictures(dir));
     EXPECT_EQ(result, -1);
     EXPECT_EQ(msg.str(), "ERROR(23) in baricentre.\n");
     EXPECT_EQ(FilesIn(dir), kLevel2WithoutPlanar);
@@ -289,10 +294,7 @@ TEST_F(WriteToFilesTest, StalePlanarPictureIsRemovedOnlyWhenARegularFile) {
             std::ostringstream msg;
             int result = 0;
             EXPECT_EQ(StandardErrorOf([&] { result = WriteNamed(s, 2, dir, msg); }),
-                      "ERROR: cannot write file " + dir +
-                          "F_PYsvgBari_p.py: the surface has no planar layout\n"
-                          "ERROR: cannot write file " +
-                          dir + "barycentric_p.m: the surface has no planar layout\n");
+                      NoPlanarPictures(dir));
             EXPECT_EQ(result, -1);
             std::set<std::string> after = before;
             after.insert({"surface_p.jms", "surface_p.m", "surface_p.tcl", "p.pdb"});
