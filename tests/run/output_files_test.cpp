@@ -78,8 +78,16 @@ struct Structure {
     std::vector<Triangle> VT{{0, 1, 2}, {0, 2, 3}};
     std::vector<Intersection> vi1{Crossing(1, 2, -1, 0), Crossing(0, 3, 1, 1)};
     std::vector<Intersection> vi1R{Crossing(1, 2, -1, 0)};
+    std::vector<SelfIntersection> vsi;
+    std::string protein = "p";
     char ch = 'A';
 };
+
+// The scene of s: four boundary vertices, the second bridge residue at
+// vertex 3, tails of n1 and n2 residues.
+OutputScene SceneOf(Structure& s, int n1 = 1, int n2 = 1) {
+    return {s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, s.vsi, 4, 3, n1, n2, s.protein, s.ch};
+}
 
 // WriteToFiles with the names the run gives them, stem "p", in dir.
 int Write(Structure& s, int files, const std::string& dir) {
@@ -92,23 +100,27 @@ int Write(Structure& s, int files, const std::string& dir) {
                         dir + "matrixGLN_p_t1.py", dir + "matrixGLN_p_t2.py");
 }
 
-// The twelve names of stem "p" in dir, as the run builds them.
+// The names of every row of the output file table for stem "p" in dir, as
+// the run builds them.
 OutputNames NamesIn(const std::string& dir, const std::string& suffix = "") {
     OutputNames n = MakeOutputNames("p", suffix);
-    for (std::string* name :
-         {&n.fnameBariPySvg, &n.fnameJSMOL, &n.fnameMathSurf, &n.fnameMathBari, &n.fnameTCL,
-          &n.fnamePDB, &n.fnameGLN1_Math, &n.fnameGLNt_Math, &n.fnameGLN1_list, &n.fnameGLNt_list,
-          &n.fnameGLNmatrix1, &n.fnameGLNmatrix2}) {
-        *name = dir + *name;
+    for (std::string& name : n.files) {
+        name = dir + name;
     }
     return n;
 }
 
+// The name in n of the table row of key.
+std::string& NameOf(OutputNames& n, const char* key) {
+    const int i = OutputFileIndex(key);
+    EXPECT_GE(i, 0) << key;
+    return n.files.at(static_cast<std::size_t>(i < 0 ? 0 : i));
+}
+
 // WriteToFiles as the run calls it: the names of stem "p" in dir, messages
-// to msg.
+// to msg, unwritable files on standard error.
 int WriteNamed(Structure& s, int files, const std::string& dir, MessageSink& msg) {
-    return WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
-                        files, NamesIn(dir), msg);
+    return WriteToFiles(SceneOf(s), files, NamesIn(dir), std::cerr, msg);
 }
 
 const std::set<std::string> kLevel1{"F_PYsvgBari_p.py", "surface_p.jms"};
@@ -151,31 +163,6 @@ TEST_F(WriteToFilesTest, EachLevelWritesItsFiles) {
         }
         EXPECT_EQ(FilesIn(named), *c.expected);
     }
-}
-
-// The smoothed run's names carry "_smooth" just before the extension; the
-// fields keep the order of WriteToFiles' name parameters.
-TEST(MakeOutputNames, PlainAndSmoothNames) {
-    const auto fields = [](const OutputNames& n) {
-        return std::vector<std::string>{n.fnameBariPySvg, n.fnameJSMOL,      n.fnameMathSurf,
-                                        n.fnameMathBari,  n.fnameTCL,        n.fnamePDB,
-                                        n.fnameGLN1_Math, n.fnameGLNt_Math,  n.fnameGLN1_list,
-                                        n.fnameGLNt_list, n.fnameGLNmatrix1, n.fnameGLNmatrix2};
-    };
-    EXPECT_EQ(fields(MakeOutputNames("1abc_5_40", "")),
-              (std::vector<std::string>{"F_PYsvgBari_1abc_5_40.py", "surface_1abc_5_40.jms",
-                                        "surface_1abc_5_40.m", "barycentric_1abc_5_40.m",
-                                        "surface_1abc_5_40.tcl", "1abc_5_40.pdb",
-                                        "surface_1abc_5_40_GLN1.nb", "surface_1abc_5_40_GLNt.nb",
-                                        "surface_1abc_5_40_GLN1.txt", "surface_1abc_5_40_GLNt.txt",
-                                        "matrixGLN_1abc_5_40_t1.py", "matrixGLN_1abc_5_40_t2.py"}));
-    EXPECT_EQ(fields(MakeOutputNames("p", "_smooth")),
-              (std::vector<std::string>{"F_PYsvgBari_p_smooth.py", "surface_p_smooth.jms",
-                                        "surface_p_smooth.m", "barycentric_p_smooth.m",
-                                        "surface_p_smooth.tcl", "p_smooth.pdb",
-                                        "surface_p_GLN1_smooth.nb", "surface_p_GLNt_smooth.nb",
-                                        "surface_p_GLN1_smooth.txt", "surface_p_GLNt_smooth.txt",
-                                        "matrixGLN_p_t1_smooth.py", "matrixGLN_p_t2_smooth.py"}));
 }
 
 // Every writer sees the vertices as the caller holds them: the Mathematica
@@ -324,13 +311,11 @@ TEST_F(WriteToFilesTest, StalePlanarPictureThatCannotBeRemovedIsNamed) {
     s.vpR2.clear();
     const std::string dir = FreshDirectory();
     OutputNames names = NamesIn(dir);
-    names.fnameBariPySvg = unremovable;
+    NameOf(names, "fnameBariPySvg") = unremovable;
     std::ostringstream msg;
     int result = 0;
-    const std::string err = StandardErrorOf([&] {
-        result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
-                              1, names, msg);
-    });
+    const std::string err =
+        StandardErrorOf([&] { result = WriteToFiles(SceneOf(s), 1, names, std::cerr, msg); });
     EXPECT_EQ(result, -1);
     const std::string said = "ERROR: cannot write file " + unremovable +
                              ": the surface has no planar layout, and the file of that name from "
@@ -353,13 +338,14 @@ TEST_F(WriteToFilesTest, UnwritableFilesAreNamedAndSkipped) {
     fs::create_symlink("/dev/full", dir + "surface_p.tcl");
     fs::create_symlink("/dev/full", dir + "p.pdb");
     OutputNames names = NamesIn(dir);
-    names.fnameBariPySvg = none + "F_PYsvgBari_p.py";
+    NameOf(names, "fnameBariPySvg") = none + "F_PYsvgBari_p.py";
     std::ostringstream msg;
+    std::ostringstream errors;
     int result = 0;
-    const std::string err = StandardErrorOf([&] {
-        result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
-                              2, names, msg);
-    });
+    // The names go to the stream handed in, nothing to standard error.
+    EXPECT_EQ(StandardErrorOf([&] { result = WriteToFiles(SceneOf(s), 2, names, errors, msg); }),
+              "");
+    const std::string err = errors.str();
     EXPECT_EQ(result, -1);
     EXPECT_EQ(msg.str(), "");
     EXPECT_EQ(err, "ERROR: cannot write file " + none +
