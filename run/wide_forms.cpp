@@ -99,7 +99,7 @@ int WriteToFiles(const std::vector<ChainAtom>& allchain, const std::vector<Point
     SetName(names, "fnameGLNt_list", std::move(fnameGLNt_list));
     SetName(names, "fnameGLNmatrix1", std::move(fnameGLNmatrix1));
     SetName(names, "fnameGLNmatrix2", std::move(fnameGLNmatrix2));
-    const OutputScene scene{allchain, VP, vpR2, VT, vi1,       vi1R,    vsi,
-                            N,        endbridge, n1, n2, protein, ch};
+    const OutputScene scene{allchain, VP,        vpR2, VT, vi1,     vi1R, vsi,
+                            N,        endbridge, n1,   n2, protein, ch};
     return WriteToFiles(scene, files, names, std::cerr, StandardMessages());
 }

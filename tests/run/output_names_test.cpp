@@ -57,9 +57,9 @@ TEST(OutputFilesOfLevel, FilesInWritingOrder) {
     const std::vector<std::string> level2{"F_PYsvgBari_p.py", "surface_p.jms", "surface_p.m",
                                           "barycentric_p.m",  "surface_p.tcl", "p.pdb"};
     const std::vector<std::string> level3{
-        "F_PYsvgBari_p.py",   "surface_p.jms",     "surface_p.m",       "surface_p_GLN1.nb",
-        "surface_p_GLNt.nb",  "surface_p_GLN1.txt", "surface_p_GLNt.txt", "matrixGLN_p_t1.py",
-        "matrixGLN_p_t2.py",  "barycentric_p.m",    "surface_p.tcl",      "p.pdb"};
+        "F_PYsvgBari_p.py",  "surface_p.jms",      "surface_p.m",        "surface_p_GLN1.nb",
+        "surface_p_GLNt.nb", "surface_p_GLN1.txt", "surface_p_GLNt.txt", "matrixGLN_p_t1.py",
+        "matrixGLN_p_t2.py", "barycentric_p.m",    "surface_p.tcl",      "p.pdb"};
     const struct {
         int files;
         const std::vector<std::string>* expected;
