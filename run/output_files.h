@@ -11,15 +11,6 @@
 #include <string>
 #include <vector>
 
-// ViewerChainLetter: the chain letter that the PDB file and the VMD script
-// carry: ch itself when it is a printable ASCII character (a blank
-// included), else 'X'. The letter is the last byte of the input's name, which
-// may be a control byte, a Latin-1 letter or a piece of a UTF-8 one: Jmol
-// takes a PDB file holding such a byte for a binary file and loads nothing.
-// Both files get the same letter, so that the script's chain selections
-// match the file's atoms.
-char ViewerChainLetter(char ch);
-
 struct LoopAnalysis;  // loop_analysis.h
 
 // What the files of one analysed structure show. The fields refer to the
@@ -85,6 +76,15 @@ int WriteToFiles(const OutputScene& scene, int files, const OutputNames& names,
 int WriteToFiles(const std::vector<ChainAtom>& chain, const LoopAnalysis& a,
                  const std::string& protein, char ch, int files, const OutputNames& names,
                  std::ostream& errors, MessageSink& msg);
+
+// ViewerChainLetter: the chain letter that the PDB file and the VMD script
+// carry: ch itself when it is a printable ASCII character (a blank
+// included), else 'X'. The letter is the last byte of the input's name, which
+// may be a control byte, a Latin-1 letter or a piece of a UTF-8 one: Jmol
+// takes a PDB file holding such a byte for a binary file and loads nothing.
+// Both files get the same letter, so that the script's chain selections
+// match the file's atoms.
+char ViewerChainLetter(char ch);
 
 // The three functions below print on errors, which the run hands in as
 // standard error.

@@ -3,7 +3,6 @@
 // files of the frame.
 #include "pipeline.h"
 
-#include "baricentre.h"
 #include "intersections_zOrient_Varen130715.h"
 #include "loop_analysis.h"
 #include "output_files.h"
