@@ -278,7 +278,11 @@ int PdbFile(FileWriting& w, const std::string* names) {
 }  // namespace
 
 const std::vector<OutputFileRow>& OutputFileTable() {
-    // key, level, prefix, infix, extension, writer
+    // key, level, prefix, infix, extension, writer. Level 1: the drawing
+    // script of the planar layout and the JSmol script; level 2 adds the
+    // Mathematica 3-D scene, the Mathematica planar scene, the VMD script
+    // and the PDB file; level 3 adds the linking-number notebooks and lists
+    // and the fragment-matrix scripts of tail 1 and tail 2.
     static const std::vector<OutputFileRow> table = {
         {"fnameBariPySvg", 1, "F_PYsvgBari_", "", ".py", &DrawingScript},
         {"fnameJSMOL", 1, "surface_", "", ".jms", &JsmolScript},

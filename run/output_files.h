@@ -33,28 +33,21 @@ struct OutputScene {
     char ch;  // chain letter, as ViewerChainLetter gives it to the PDB file and the VMD script
 };
 
-// WriteToFiles: writes the files of level files (option -f) for the
-// structure of scene into the named files (names.files[i] for row i of
-// OutputFileTable, whose rows give the files of each level and their order),
-// each opened (created or truncated), filled by its writer and closed before
-// the next:
-//   every level  the drawing script of the planar layout (only when vpR2
-//                holds a point for every vertex that it draws, otherwise
-//                "ERROR(23) in baricentre.\n" on msg and the file is not
-//                made, see below), the JSmol script; levels 1 and below stop
-//                here
-//   level 2 on   the Mathematica 3-D scene, then at level 3 and above the
-//                linking-number notebooks and lists and the fragment-matrix
-//                scripts of tail 1 and tail 2 (open together and filled by
-//                one writer; a tail of one residue leaves its file empty),
-//                then the Mathematica planar scene (like the drawing script,
-//                only with the layout), the VMD script, the PDB file
+// WriteToFiles: writes the files of the rows of OutputFileTable that level
+// files (option -f) writes (WrittenAtLevel) for the structure of scene, in
+// the rows' order, under the names of names (names.files[i] for row i): each
+// file opened (created or truncated), filled by its row's writer and closed
+// before the next. The two fragment-matrix scripts are opened together and
+// filled by one writer; a tail of one residue leaves its file empty.
 // The planar writers get the kept crossings, the other writers all of them;
 // writers that take the vertices by value get a fresh copy each.
-// A planar picture file that is not made for want of a layout is named on
-// errors in place of the file (PrintNotMade) and counts as a lost file; a
-// regular file of its name, left by an earlier run, is removed, so that
-// nothing that looks like this run's picture stays behind.
+// The two planar pictures (the drawing script and the Mathematica planar
+// scene) are made only when vpR2 holds a point for every vertex that they
+// draw. Otherwise "ERROR(23) in baricentre.\n" goes to msg at the drawing
+// script, and each planar picture asked for is named on errors in place of
+// the file (PrintNotMade) and counts as a lost file; a regular file of its
+// name, left by an earlier run, is removed, so that nothing that looks like
+// this run's picture stays behind.
 // Returns:
 //   0, or -1 when a file could not be created or written to the end: each
 //   such file is named on errors (PrintCannotWrite) and the other files are

@@ -33,19 +33,9 @@ struct OutputFileRow {
     int (*write)(FileWriting& w, const std::string* names);
 };
 
-// OutputFileTable: the twelve files of an analysed structure, in the order
-// in which they are written:
-//   level 1  "F_PYsvgBari_" stem ".py" (drawing script of the planar layout),
-//            "surface_" stem ".jms" (JSmol script)
-//   level 2  "surface_" stem ".m" (Mathematica 3-D scene)
-//   level 3  "surface_" stem "_GLN1.nb", "surface_" stem "_GLNt.nb"
-//            (linking-number notebooks), "surface_" stem "_GLN1.txt",
-//            "surface_" stem "_GLNt.txt" (linking-number lists),
-//            "matrixGLN_" stem "_t1.py", "matrixGLN_" stem "_t2.py"
-//            (fragment-matrix scripts of tail 1 and tail 2, opened together)
-//   level 2  "barycentric_" stem ".m" (Mathematica planar scene),
-//            "surface_" stem ".tcl" (VMD script), stem ".pdb" (alpha-carbon
-//            ATOM records)
+// OutputFileTable: the files of an analysed structure, one row each, in the
+// order in which they are written (the picture files of level 1 first, the
+// PDB file last); the table and its writers are in output_files.cpp.
 const std::vector<OutputFileRow>& OutputFileTable();
 
 // WrittenAtLevel: whether level files (option -f) writes the file of row: a
