@@ -95,6 +95,11 @@ MUTANTS = [
      "    bothKept.insert(bothKept.end(), a.vi2R.begin(), a.vi2R.end());\n", ""),
     ("joined-crossings-without-tail-2", "run/output_files.cpp",
      "    bothCrossings.insert(bothCrossings.end(), a.vi2.begin(), a.vi2.end());\n", ""),
+    ("joined-crossings-tail-2-first", "run/output_files.cpp",
+     "    std::vector<Intersection> bothCrossings = a.vi1;\n"
+     "    bothCrossings.insert(bothCrossings.end(), a.vi2.begin(), a.vi2.end());",
+     "    std::vector<Intersection> bothCrossings = a.vi2;\n"
+     "    bothCrossings.insert(bothCrossings.end(), a.vi1.begin(), a.vi1.end());"),
     ("unwritable-named-on-standard-error", "run/output_files.cpp",
      "    errors << \"ERROR: cannot write file \"",
      "    std::cerr << \"ERROR: cannot write file \""),

@@ -1,7 +1,9 @@
 // Tests of the output dispatch: which files each level writes, the PDB
 // records, files that cannot be written and a failed planar layout.
 #include "GLN.h"
+#include "baricentre.h"
 #include "crossing_fixture.h"
+#include "loop_analysis.h"
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "mathematica_check.h"
 #include "stream_capture.h"
@@ -437,6 +439,62 @@ TEST_F(WriteToFilesTest, LinkingNumberFilesOfLevel3) {
               "odzera 2   id 3   RGB 0.52 0.52 0.6 \tGLN 0\n");
     EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t1.py"), "");
     EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t2.py"), "");
+}
+
+// The form for an analysed loop joins the crossing lists of the two tails,
+// tail 1 first, into lists of its own, lays the surface out and writes what
+// the scene form writes for the joined lists; the analysis stays as it was.
+TEST_F(WriteToFilesTest, AnalysedLoopShowsBothTails) {
+    // The square with a vertex in its middle, which the layout needs.
+    Structure t = ThreadedStructure();
+    t.VP.push_back({0.5, 0.5, 0});
+    t.VT = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
+    LoopAnalysis a;
+    a.tail1.assign(t.chain.begin(), t.chain.begin() + 3);
+    a.tail2.assign(t.chain.end() - 3, t.chain.end());
+    a.VP = t.VP;
+    a.VT = t.VT;
+    a.N = 4;
+    a.endbridge = 3;
+    a.vi1 = {Crossing(0, 1, 1, 0)};
+    a.vi2 = {Crossing(2, 7, -1, 0), Crossing(3, 8, 1, 1)};
+    a.vi1R = {a.vi1[0]};
+    a.vi2R = {a.vi2[0]};
+    const LoopAnalysis before = a;
+    const std::string dir = FreshDirectory();
+    std::ostringstream msg;
+    std::ostringstream errors;
+    ASSERT_EQ(WriteToFiles(t.chain, a, "p", 'A', 2, NamesIn(dir), errors, msg), 0)
+        << errors.str() << msg.str();
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(a.vi1.size(), before.vi1.size());
+    EXPECT_EQ(a.vi1R.size(), before.vi1R.size());
+    EXPECT_EQ(a.vi2.size(), before.vi2.size());
+
+    Structure joined = t;
+    joined.vi1 = {a.vi1[0], a.vi2[0], a.vi2[1]};
+    joined.vi1R = {a.vi1[0], a.vi2[0]};
+    joined.vpR2 = PrepareBaricentre(a.VT, 4, 5);
+    ASSERT_EQ(joined.vpR2.size(), 5u);
+    EvenBarricentre(joined.vpR2, 4);
+    const std::string expected = FreshDirectory();
+    std::ostringstream msg2;
+    ASSERT_EQ(WriteToFiles(SceneOf(joined, 3, 3), 2, NamesIn(expected), errors, msg2), 0);
+    EXPECT_EQ(msg.str(), msg2.str());
+    EXPECT_EQ(FilesIn(dir), kLevel2);
+    for (const std::string& name : kLevel2) {
+        EXPECT_EQ(ReadFile(dir + name), ReadFile(expected + name)) << name;
+    }
+    // Tail 2's crossings are in the files: the JSmol script draws every
+    // crossing, pruned ones included.
+    Structure tail1Only = joined;
+    tail1Only.vi1 = a.vi1;
+    tail1Only.vi1R = a.vi1R;
+    const std::string without = FreshDirectory();
+    std::ostringstream msg3;
+    WriteToFiles(SceneOf(tail1Only, 3, 3), 2, NamesIn(without), errors, msg3);
+    EXPECT_NE(ReadFile(without + "surface_p.jms"), ReadFile(dir + "surface_p.jms"));
+    EXPECT_NE(ReadFile(without + "F_PYsvgBari_p.py"), ReadFile(dir + "F_PYsvgBari_p.py"));
 }
 
 // The two matrix files are open together; one that cannot be opened, or not
