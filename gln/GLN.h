@@ -148,9 +148,11 @@ ColourRGB GlnPerSegmentColourAt(const GlnTailValues& values, const GlnLayout& la
 
 // GlnValues: what every linking-number writer computes from the chain and
 // the two tail sizes alone: the layout, the loop polyline and the
-// per-segment values of both tails (GlnTailValuesOf). The forms of the
-// writers that take it let the files of one structure share one
-// computation; each gives the bytes of the form that computes afresh.
+// per-segment values of both tails (GlnTailValuesOf). Each writer comes in
+// two forms: the first takes these values with only what else it reads, so
+// that the files of one structure share one computation; the second, with
+// the parameter list that every linking-number writer shares, computes them
+// afresh from ac, n1 and n2 and gives the same bytes.
 struct GlnValues {
     GlnLayout layout;
     std::vector<PointR3> loop;
@@ -179,30 +181,26 @@ double GlnRoundThousandth(double x);
 // with the fillers <f1>, <f2> = "   id ", "   " for i < 10; "  id ", "  "
 // for i < 100; " id ", " " beyond. Loop segments are listed with the loop
 // grey and 0. Band components are rounded to 0.001 (GlnRoundThousandth);
-// values are never rounded. Both lists read only ac, n1 and n2; the other
-// arguments are those that every linking-number writer shares.
+// values are never rounded. Both lists read only ac and the values (in the
+// shared parameter list ac, n1 and n2).
 
 // PrintTrianglesList_GLN1: each tail segment with G1 and its relative colour
 // on the scale M of both tails.
+void PrintTrianglesList_GLN1(const std::vector<ChainAtom>& ac, const GlnValues& g,
+                             std::ostream& file_to_write);
 void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
-void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
-                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                             const std::vector<SelfIntersection>& vsi, const GlnValues& g);
 
 // PrintTrianglesList_GLNt: each tail segment with the cumulative value Gt
 // and its absolute colour.
+void PrintTrianglesList_GLNt(const std::vector<ChainAtom>& ac, const GlnValues& g,
+                             std::ostream& file_to_write);
 void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
-void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
-                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                             const std::vector<SelfIntersection>& vsi, const GlnValues& g);
 
 // ---- linking-number notebooks ----
 //
@@ -210,27 +208,27 @@ void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle
 // with its chain segments coloured by linking number: loop segments in the
 // loop grey, tail segments by the colour below, unrounded. The records of
 // the bridge, the surface and the crossings are those of PrintTrianglesMath.
-// vp is a private copy; N and vsi are not read.
+// vp is a private copy; the shared parameter list's N and vsi are not read.
 
 // PrintTrianglesMath_GLN1: tail segments in the relative colour of G1.
 void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
-                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                             const std::vector<SelfIntersection>& vsi);
+                             const std::vector<ChainAtom>& ac, int endbr,
+                             const std::vector<Intersection>& vi, const GlnValues& g,
+                             std::ostream& file_to_write);
 void PrintTrianglesMath_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                             const std::vector<SelfIntersection>& vsi, const GlnValues& g);
+                             const std::vector<SelfIntersection>& vsi);
 
 // PrintTrianglesMath_GLNt: tail segments in the absolute colour of Gt.
+void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
+                             const std::vector<ChainAtom>& ac, int endbr,
+                             const std::vector<Intersection>& vi, const GlnValues& g,
+                             std::ostream& file_to_write);
 void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
                              const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
                              int endbr, int n1, int n2, const std::vector<Intersection>& vi,
                              const std::vector<SelfIntersection>& vsi);
-void PrintTrianglesMath_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
-                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                             const std::vector<SelfIntersection>& vsi, const GlnValues& g);
 
 // ---- fragment matrices ----
 //
@@ -273,17 +271,14 @@ void GlnFragmentRow(const GlnFragmentMatrix& links, std::size_t i, std::size_t n
 // PrintGLNmatrixesPY: both fragment matrices as matplotlib scripts defining
 // draw_gln_matrices(win_axis): tail 1 to file_to_write1 when n1 > 1, tail 2
 // to file_to_write2 when n2 > 1; a tail of one residue writes nothing. Reads
-// only ac, n1 and n2.
+// only ac and the values (in the shared parameter list ac, n1 and n2).
+void PrintGLNmatrixesPY(const std::vector<ChainAtom>& ac, const GlnValues& g,
+                        std::ostream& file_to_write1, std::ostream& file_to_write2);
 void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
                         const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
                         std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
                         const std::vector<Intersection>& vi,
                         const std::vector<SelfIntersection>& vsi);
-void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                        const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
-                        std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
-                        const std::vector<Intersection>& vi,
-                        const std::vector<SelfIntersection>& vsi, const GlnValues& g);
 
 // PrintGLNmatrixPY_toFileTornel: one matrix of size n as a script that
 // defines draw_gln_matrices(win_axis): the axes from the residue number of

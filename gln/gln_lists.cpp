@@ -2,8 +2,6 @@
 // and its per-segment or cumulative linking number.
 #include "GLN.h"
 
-#include <utility>
-
 namespace {
 
 // The fillers around the residue number depend on the segment number only,
@@ -33,19 +31,8 @@ ColourRGB Listed(const GlnLayout& layout, std::size_t i, const ColourRGB& c) {
 
 }  // namespace
 
-void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
-                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                             const std::vector<SelfIntersection>& vsi) {
-    PrintTrianglesList_GLN1(std::move(vp), vt, ac, file_to_write, N, endbr, n1, n2, vi, vsi,
-                            GlnValuesOf(ac, n1, n2));
-}
-
-void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
-                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                             const std::vector<SelfIntersection>& vsi, const GlnValues& g) {
-    (void)vp, (void)vt, (void)N, (void)endbr, (void)n1, (void)n2, (void)vi, (void)vsi;
+void PrintTrianglesList_GLN1(const std::vector<ChainAtom>& ac, const GlnValues& g,
+                             std::ostream& file_to_write) {
     // The scale needs the extremes of both tails before the first line.
     const double M = GlnScaleOf(g.tails);
     for (std::size_t i = 0; i < g.layout.segments; ++i) {
@@ -55,22 +42,29 @@ void PrintTrianglesList_GLN1(std::vector<PointR3> vp, const std::vector<Triangle
     }
 }
 
-void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
-                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                             const std::vector<SelfIntersection>& vsi) {
-    PrintTrianglesList_GLNt(std::move(vp), vt, ac, file_to_write, N, endbr, n1, n2, vi, vsi,
-                            GlnValuesOf(ac, n1, n2));
-}
-
-void PrintTrianglesList_GLNt(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write, int N,
-                             int endbr, int n1, int n2, const std::vector<Intersection>& vi,
-                             const std::vector<SelfIntersection>& vsi, const GlnValues& g) {
-    (void)vp, (void)vt, (void)N, (void)endbr, (void)n1, (void)n2, (void)vi, (void)vsi;
+void PrintTrianglesList_GLNt(const std::vector<ChainAtom>& ac, const GlnValues& g,
+                             std::ostream& file_to_write) {
     double running = 0.0;
     for (std::size_t i = 0; i < g.layout.segments; ++i) {
         const ColourRGB c = GlnCumulativeColourAt(g, i, running);
         WriteLine(file_to_write, i, ac[i].id, Listed(g.layout, i, c), running);
     }
+}
+
+// The forms with the parameter list that every linking-number writer shares.
+
+void PrintTrianglesList_GLN1(std::vector<PointR3> /*vp*/, const std::vector<Triangle>& /*vt*/,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
+                             int /*N*/, int /*endbr*/, int n1, int n2,
+                             const std::vector<Intersection>& /*vi*/,
+                             const std::vector<SelfIntersection>& /*vsi*/) {
+    PrintTrianglesList_GLN1(ac, GlnValuesOf(ac, n1, n2), file_to_write);
+}
+
+void PrintTrianglesList_GLNt(std::vector<PointR3> /*vp*/, const std::vector<Triangle>& /*vt*/,
+                             const std::vector<ChainAtom>& ac, std::ostream& file_to_write,
+                             int /*N*/, int /*endbr*/, int n1, int n2,
+                             const std::vector<Intersection>& /*vi*/,
+                             const std::vector<SelfIntersection>& /*vsi*/) {
+    PrintTrianglesList_GLNt(ac, GlnValuesOf(ac, n1, n2), file_to_write);
 }

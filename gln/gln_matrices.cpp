@@ -197,21 +197,8 @@ void PrintGLNmatrixPY_toFileTornel(const GlnFragmentMatrix& links, std::ostream&
     f << "\t" << PY_MAX_TEXT << e.max << PY_TEXT_END << "\n";
 }
 
-void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                        const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
-                        std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
-                        const std::vector<Intersection>& vi,
-                        const std::vector<SelfIntersection>& vsi) {
-    PrintGLNmatrixesPY(std::move(vp), vt, ac, file_to_write1, file_to_write2, N, endbr, n1, n2, vi,
-                       vsi, GlnValuesOf(ac, n1, n2));
-}
-
-void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt,
-                        const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
-                        std::ostream& file_to_write2, int N, int endbr, int n1, int n2,
-                        const std::vector<Intersection>& vi,
-                        const std::vector<SelfIntersection>& vsi, const GlnValues& g) {
-    (void)vp, (void)vt, (void)N, (void)endbr, (void)n1, (void)n2, (void)vi, (void)vsi;
+void PrintGLNmatrixesPY(const std::vector<ChainAtom>& ac, const GlnValues& g,
+                        std::ostream& file_to_write1, std::ostream& file_to_write2) {
     GlnFragmentMatrix t1_links, t2_links;
     GlnFragmentMatricesOf(ac, g, t1_links, t2_links);
     // A tail of one residue has no segment and leaves its file empty.
@@ -223,4 +210,13 @@ void PrintGLNmatrixesPY(std::vector<PointR3> vp, const std::vector<Triangle>& vt
         PrintGLNmatrixPY_toFileTornel(t2_links, file_to_write2,
                                       static_cast<int>(t2_links.t.size()));
     }
+}
+
+// The form with the parameter list that every linking-number writer shares.
+void PrintGLNmatrixesPY(std::vector<PointR3> /*vp*/, const std::vector<Triangle>& /*vt*/,
+                        const std::vector<ChainAtom>& ac, std::ostream& file_to_write1,
+                        std::ostream& file_to_write2, int /*N*/, int /*endbr*/, int n1, int n2,
+                        const std::vector<Intersection>& /*vi*/,
+                        const std::vector<SelfIntersection>& /*vsi*/) {
+    PrintGLNmatrixesPY(ac, GlnValuesOf(ac, n1, n2), file_to_write1, file_to_write2);
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// Everything one analysis of a loop produces. WriteLoopFiles appends the
-// tail-2 lists to vi1 and vi1R, after the report has been printed.
+// Everything one analysis of a loop produces; the files of the loop read it
+// as it is (WriteToFiles joins the two tails' lists into lists of its own).
 struct LoopAnalysis {
     std::vector<ChainAtom> tail1;    // chain start to the first bridge residue, in chain order
     std::vector<ChainAtom> tail2;    // second bridge residue to the chain end, in chain order
@@ -40,19 +40,3 @@ struct LoopAnalysis {
 // times; the messages go to msg.
 int AnalyseLoop(const std::vector<ChainAtom>& chain, const RunSettings& s, int control_dist,
                 LoopAnalysis& a, MessageSink& msg);
-
-// Writes the picture and analysis files of an analysed loop: the crossing
-// lists of both tails joined (tail 1, then tail 2), the planar layout of the
-// surface, and the twelve names built from the stem, with suffix ("" or
-// "_smooth") before each extension. Returns what WriteToFiles returns: 0, or
-// -1 when a file could not be written.
-int WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a, const std::string& protein,
-                   char ch, int files, const std::string& suffix, MessageSink& msg);
-
-// The settings of one analysis from the parameters of the two per-frame
-// entry points with long parameter lists, which share them in this order.
-RunSettings FrameSettings(int begin, int end, int control_dist, std::string protein, char ch,
-                          int output, int traj, int sframe, unsigned int m, int option,
-                          bool check_lenghts_edges, double min_lenght, double max_lenght,
-                          int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
-                          int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files);

@@ -6,9 +6,10 @@
 // WARNING line, or another line about the input) takes the message sink as
 // its last parameter, which defaults to StandardMessages(). Where a function
 // also has a form with another parameter list (ChainRead without the refusal
-// flag, ObrobJednaKlatke, CalculateSmoothChainAndSurface and WriteToFiles
-// with every setting or name a parameter of its own), that form forwards to
-// the other; such forms stand together at the end of their source file.
+// flag at the end of its source file; ObrobJednaKlatke,
+// CalculateSmoothChainAndSurface and WriteToFiles with every setting or name
+// a parameter of their own, together in wide_forms.h), that form forwards to
+// the other.
 // Report lines are no messages: the functions that write them take the
 // stream they write to (standard output or the trajectory table, handed down
 // by the two roads of run_modes.h), never the message sink.
@@ -21,3 +22,4 @@
 #include "polygon.h"
 #include "readers.h"
 #include "run_modes.h"
+#include "wide_forms.h"

@@ -1,39 +1,39 @@
 // The names of the files that a run writes: those of one analysed structure
-// at each level of -f, the trajectory table, and every file of a run.
+// at each level of -f, from the output file table, the trajectory table, and
+// every file of a run.
 #include "output_names.h"
+
+#include <algorithm>
+
+bool WrittenAtLevel(const OutputFileRow& row, int files) {
+    return row.level <= std::max(files, 1);
+}
+
+int OutputFileIndex(const std::string& key) {
+    const std::vector<OutputFileRow>& table = OutputFileTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (key == table[i].key) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
 
 OutputNames MakeOutputNames(const std::string& protein, const std::string& suffix) {
     OutputNames n;
-    n.fnameBariPySvg = "F_PYsvgBari_" + protein + suffix + ".py";
-    n.fnameJSMOL = "surface_" + protein + suffix + ".jms";
-    n.fnameMathSurf = "surface_" + protein + suffix + ".m";
-    n.fnameMathBari = "barycentric_" + protein + suffix + ".m";
-    n.fnameTCL = "surface_" + protein + suffix + ".tcl";
-    n.fnamePDB = protein + suffix + ".pdb";
-    n.fnameGLN1_Math = "surface_" + protein + "_GLN1" + suffix + ".nb";
-    n.fnameGLNt_Math = "surface_" + protein + "_GLNt" + suffix + ".nb";
-    n.fnameGLN1_list = "surface_" + protein + "_GLN1" + suffix + ".txt";
-    n.fnameGLNt_list = "surface_" + protein + "_GLNt" + suffix + ".txt";
-    n.fnameGLNmatrix1 = "matrixGLN_" + protein + "_t1" + suffix + ".py";
-    n.fnameGLNmatrix2 = "matrixGLN_" + protein + "_t2" + suffix + ".py";
+    for (const OutputFileRow& row : OutputFileTable()) {
+        n.files.push_back(row.prefix + protein + row.infix + suffix + row.extension);
+    }
     return n;
 }
 
 std::vector<std::string> OutputFilesOfLevel(const OutputNames& names, int files) {
-    std::vector<std::string> list = {names.fnameBariPySvg, names.fnameJSMOL};
-    if (files <= 1) {
-        return list;
-    }
-    list.push_back(names.fnameMathSurf);
-    if (files != 2) {
-        for (const std::string* n :
-             {&names.fnameGLN1_Math, &names.fnameGLNt_Math, &names.fnameGLN1_list,
-              &names.fnameGLNt_list, &names.fnameGLNmatrix1, &names.fnameGLNmatrix2}) {
-            list.push_back(*n);
+    const std::vector<OutputFileRow>& table = OutputFileTable();
+    std::vector<std::string> list;
+    for (std::size_t i = 0; i < table.size() && i < names.files.size(); ++i) {
+        if (WrittenAtLevel(table[i], files)) {
+            list.push_back(names.files[i]);
         }
-    }
-    for (const std::string* n : {&names.fnameMathBari, &names.fnameTCL, &names.fnamePDB}) {
-        list.push_back(*n);
     }
     return list;
 }

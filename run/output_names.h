@@ -1,4 +1,5 @@
-// The names of every file that a run writes in the working directory.
+// The output files of one analysed structure, in one table, and the names of
+// every file that a run writes in the working directory.
 #pragma once
 
 #include "command_line.h"
@@ -6,33 +7,58 @@
 #include <string>
 #include <vector>
 
-// The twelve output file names of one analysed structure, as WriteToFiles
-// names its parameters.
-struct OutputNames {
-    std::string fnameBariPySvg;   // "F_PYsvgBari_" stem ".py"
-    std::string fnameJSMOL;       // "surface_" stem ".jms"
-    std::string fnameMathSurf;    // "surface_" stem ".m"
-    std::string fnameMathBari;    // "barycentric_" stem ".m"
-    std::string fnameTCL;         // "surface_" stem ".tcl"
-    std::string fnamePDB;         // stem ".pdb"
-    std::string fnameGLN1_Math;   // "surface_" stem "_GLN1.nb"
-    std::string fnameGLNt_Math;   // "surface_" stem "_GLNt.nb"
-    std::string fnameGLN1_list;   // "surface_" stem "_GLN1.txt"
-    std::string fnameGLNt_list;   // "surface_" stem "_GLNt.txt"
-    std::string fnameGLNmatrix1;  // "matrixGLN_" stem "_t1.py"
-    std::string fnameGLNmatrix2;  // "matrixGLN_" stem "_t2.py"
+// What a row's writer reads: the analysed structure, the files' streams for
+// messages and the values that several writers share (output_files.cpp).
+struct FileWriting;
+
+// One output file of an analysed structure. The rows of OutputFileTable stand
+// in the order in which the files are written; a file is added by adding its
+// row there, with its writer.
+struct OutputFileRow {
+    // The file's name among the name parameters of the fixed form of
+    // WriteToFiles ("fnameBariPySvg"), by which that form hands it over.
+    const char* key;
+    // The lowest level of -f that writes the file; 1: every level, those
+    // below 1 included.
+    int level;
+    // The name is prefix + stem + infix + suffix + extension, the suffix ""
+    // or "_smooth".
+    const char* prefix;
+    const char* infix;
+    const char* extension;
+    // Writes the file named names[0] (a writer that fills two files opened
+    // together also names[1], the file of the next row, which then has no
+    // writer of its own). Returns the number of files lost: not made, or not
+    // created or written to the end, each named on standard error.
+    int (*write)(FileWriting& w, const std::string* names);
 };
 
-// MakeOutputNames: the names above for the stem protein, with suffix just
-// before each extension ("" for the analysis of a structure or frame,
+// OutputFileTable: the files of an analysed structure, one row each, in the
+// order in which they are written (the picture files of level 1 first, the
+// PDB file last); the table and its writers are in output_files.cpp.
+const std::vector<OutputFileRow>& OutputFileTable();
+
+// WrittenAtLevel: whether level files (option -f) writes the file of row: a
+// level of 1 or below writes the rows of level 1.
+bool WrittenAtLevel(const OutputFileRow& row, int files);
+
+// OutputFileIndex: the index in OutputFileTable of the row whose key is key;
+// -1 when no row has it.
+int OutputFileIndex(const std::string& key);
+
+// The output file names of one analysed structure: files[i] is the name of
+// the file of row i of OutputFileTable.
+struct OutputNames {
+    std::vector<std::string> files;
+};
+
+// MakeOutputNames: the names of the rows for the stem protein, with suffix
+// just before each extension ("" for the analysis of a structure or frame,
 // "_smooth" for the smoothed run: "surface_<stem>_GLN1_smooth.nb").
 OutputNames MakeOutputNames(const std::string& protein, const std::string& suffix);
 
 // OutputFilesOfLevel: the names of names that WriteToFiles writes at level
-// files, in the order it writes them: the drawing script and the JSmol script
-// at every level (1 and below), from level 2 on also the Mathematica 3-D
-// scene, at level 3 and above the six linking-number files, and then the
-// Mathematica planar scene, the VMD script and the PDB file.
+// files, in the order it writes them (the rows that WrittenAtLevel gives).
 std::vector<std::string> OutputFilesOfLevel(const OutputNames& names, int files);
 
 // TrajectoryTableName: the table of a trajectory run, "traj_<stem>.txt" for

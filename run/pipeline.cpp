@@ -3,7 +3,6 @@
 // files of the frame.
 #include "pipeline.h"
 
-#include "baricentre.h"
 #include "intersections_zOrient_Varen130715.h"
 #include "loop_analysis.h"
 #include "output_files.h"
@@ -12,7 +11,6 @@
 #include "surface.h"
 
 #include <iostream>
-#include <utility>
 
 namespace {
 
@@ -100,48 +98,6 @@ int AnalyseLoop(const std::vector<ChainAtom>& chain, const RunSettings& s, int c
     return 0;
 }
 
-int WriteLoopFiles(const std::vector<ChainAtom>& chain, LoopAnalysis& a, const std::string& protein,
-                   char ch, int files, const std::string& suffix, MessageSink& msg) {
-    a.vi1R.insert(a.vi1R.end(), a.vi2R.begin(), a.vi2R.end());
-    a.vi1.insert(a.vi1.end(), a.vi2.begin(), a.vi2.end());
-    const int N = static_cast<int>(a.N);
-    std::vector<PointR2> vpR2 =
-        PrepareBaricentre(a.VT, N, static_cast<int>(a.VP.size()), MAX_LAYOUT_BYTES, msg);
-    EvenBarricentre(vpR2, N);
-    const std::vector<SelfIntersection> vsi;
-    const int n1 = static_cast<int>(a.tail1.size());
-    const int n2 = static_cast<int>(a.tail2.size());
-    return WriteToFiles(chain, a.VP, vpR2, a.VT, a.vi1, a.vi1R, vsi, N, a.endbridge, n1, n2,
-                        protein, ch, files, MakeOutputNames(protein, suffix), msg);
-}
-
-RunSettings FrameSettings(int begin, int end, int control_dist, std::string protein, char ch,
-                          int output, int traj, int sframe, unsigned int m, int option,
-                          bool check_lenghts_edges, double min_lenght, double max_lenght,
-                          int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
-                          int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files) {
-    RunSettings s;
-    s.begin = begin;
-    s.end = end;
-    s.control_dist = control_dist;
-    s.protein = std::move(protein);
-    s.ch = ch;
-    s.output = output;
-    s.traj = traj;
-    s.sframe = sframe;
-    s.m = m;
-    s.option = option;
-    s.check_lenghts_edges = check_lenghts_edges;
-    s.min_lenght = min_lenght;
-    s.max_lenght = max_lenght;
-    s.uMIN_AMINO_DIST = uMIN_AMINO_DIST;
-    s.uMIN_AMINO_DIST_FROM_BRIDGE = uMIN_AMINO_DIST_FROM_BRIDGE;
-    s.uMIN_AMINO_DIST_FROM_TAIL = uMIN_AMINO_DIST_FROM_TAIL;
-    s.print_acids = print_acids;
-    s.files = files;
-    return s;
-}
-
 // The VMD script of -f 2 and above grows with the span of the residue
 // numbers, not with the chain: numbers absurdly far apart would make it
 // gigabytes long, so such a frame fails before anything is analysed.
@@ -191,24 +147,9 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& 
     }
     // A file that cannot be written does not undo the report: the frame
     // counts as analysed, and the caller learns that a file was lost.
-    if (s.files > 0 && WriteLoopFiles(allchain, a, s.protein, s.ch, s.files, "", msg) < 0) {
+    if (s.files > 0 && WriteToFiles(allchain, a, s.protein, s.ch, s.files,
+                                    MakeOutputNames(s.protein, ""), std::cerr, msg) < 0) {
         return 1;
     }
     return 0;
-}
-
-// The form with every setting a parameter of its own: it gathers them into
-// RunSettings and hands them to the form above.
-
-int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
-                     std::string protein, char ch, int output, int traj, int sframe,
-                     std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
-                     double min_lenght, double max_lenght, int uMIN_AMINO_DIST,
-                     int uMIN_AMINO_DIST_FROM_BRIDGE, int uMIN_AMINO_DIST_FROM_TAIL,
-                     int print_acids, int files, std::string& cl) {
-    const RunSettings s =
-        FrameSettings(begin, end, control_dist, std::move(protein), ch, output, traj, sframe, m,
-                      option, check_lenghts_edges, min_lenght, max_lenght, uMIN_AMINO_DIST,
-                      uMIN_AMINO_DIST_FROM_BRIDGE, uMIN_AMINO_DIST_FROM_TAIL, print_acids, files);
-    return ObrobJednaKlatke(allchain, s, std::cout, f_traj, cl, StandardMessages());
 }

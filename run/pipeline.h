@@ -40,26 +40,21 @@ constexpr long long MAX_RESIDUE_SPAN = 100000;
 bool ResidueSpanTooWide(const std::vector<ChainAtom>& chain, int files,
                         MessageSink& msg = StandardMessages());
 
-// ObrobJednaKlatke: analyses one structure or trajectory frame and prints its
-// report (to standard output when traj is 0, otherwise partly to f_traj), and
-// with print_acids the neighbour lists on standard output.
+// ObrobJednaKlatke: analyses one structure or trajectory frame with the
+// settings of s (begin, end, control_dist, protein, ch, output, traj,
+// sframe, m, option, check_lenghts_edges, min_lenght, max_lenght,
+// uMIN_AMINO_DIST, uMIN_AMINO_DIST_FROM_BRIDGE, uMIN_AMINO_DIST_FROM_TAIL,
+// print_acids and files; smoothing_number, step, trajout, smooth and adv are
+// not read) and prints its report (PrintFrameReport: to out when traj is 0,
+// otherwise partly to f_traj), and with print_acids the neighbour lists on
+// out; messages go to msg, the names of files that cannot be written to
+// standard error.
 // Stores the classification in cl. Returns 0; 1 when the frame was analysed
 // and reported but one of its files (files above 0) could not be written
 // (named on standard error); -1 when files is 2 or above and the chain spans
 // more than MAX_RESIDUE_SPAN residue numbers, the loop polygon has fewer than
 // three points, its densification would exceed MAX_POLYGON_POINTS or a tail
 // crosses the surface more than MAX_CROSSINGS times (cl then keeps its value).
-int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, int begin, int end, int control_dist,
-                     std::string protein, char ch, int output, int traj, int sframe,
-                     std::ostream& f_traj, unsigned int m, int option, bool check_lenghts_edges,
-                     double min_lenght, double max_lenght, int uMIN_AMINO_DIST,
-                     int uMIN_AMINO_DIST_FROM_BRIDGE, int uMIN_AMINO_DIST_FROM_TAIL,
-                     int print_acids, int files, std::string& cl);
-
-// ObrobJednaKlatke with its settings in one struct, as the run calls it: the
-// parameters above are the fields of s of the same names (smoothing_number,
-// step, trajout, smooth and adv are not read); what the form above prints on
-// standard output goes to out (PrintFrameReport), messages go to msg.
 int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& s,
                      std::ostream& out, std::ostream& f_traj, std::string& cl,
                      MessageSink& msg = StandardMessages());
@@ -68,9 +63,12 @@ int ObrobJednaKlatke(const std::vector<ChainAtom>& allchain, const RunSettings& 
 int Reverse(std::vector<Intersection>& vi);
 
 // CalculateSmoothChainAndSurface: repeats the analysis on smoothed copies of
-// the chain with k, k/2, ... passes (k from num_smoothing when it lies in
-// 1..100, else 16) until a classification equals cl; reports that attempt
-// on standard output.
+// the chain with k, k/2, ... passes (k from s.smoothing_number when it lies
+// in 1..100, else 16) until a classification equals cl; reports that attempt
+// on out (PrintSmoothedReport) and writes its files. The other settings are
+// those that ObrobJednaKlatke reads, control_dist and print_acids aside;
+// messages go to msg, the names of files that cannot be written to standard
+// error.
 // Returns 2*k after the halving that followed the match, 0 when no attempt
 // matched, -1 when files is 2 or above and the chain spans more than
 // MAX_RESIDUE_SPAN residue numbers (before any attempt), or when an attempt's
@@ -78,18 +76,6 @@ int Reverse(std::vector<Intersection>& vi);
 // or a tail crosses its surface more than MAX_CROSSINGS times, or when a file
 // of the matching attempt could not be written (after its report and its other
 // files; named on standard error).
-int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
-                                   int control_dist, std::string protein, char ch, int output,
-                                   int traj, int sframe, unsigned int m, int option,
-                                   bool check_lenghts_edges, double min_lenght, double max_lenght,
-                                   int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
-                                   int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files,
-                                   const std::string& cl, int num_smoothing);
-
-// CalculateSmoothChainAndSurface with its settings in one struct, as the run
-// calls it: the parameters above are the fields of s of the same names,
-// num_smoothing is s.smoothing_number; the report goes to out
-// (PrintSmoothedReport), messages go to msg.
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const RunSettings& s,
                                    std::ostream& out, const std::string& cl,
                                    MessageSink& msg = StandardMessages());

@@ -204,7 +204,7 @@ int OpenTable(const std::string& file, const std::string& tableName, std::ofstre
     errno = 0;
     table.open(tableName);
     if (!table.is_open()) {
-        PrintCannotWrite(tableName, errno);
+        PrintCannotWrite(tableName, errno, std::cerr);
         return -1;
     }
     // Control bytes of the path are escaped, so that every header line
@@ -247,7 +247,7 @@ int EndAtUnreadableFrame(const std::string& file, const TrajectoryRun& r, std::o
     WriteTimePrefix(table, r.type, r.timeS, r.time);
     table << "ERROR" << std::endl;
     msg << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
-    CloseOutput(table, tableName);
+    CloseOutput(table, tableName, std::cerr);
     return -1;
 }
 
@@ -332,7 +332,7 @@ int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& ms
     }
     // A table that could not be written to the end (a full disk) fails the
     // run, as does a lost picture file.
-    if (CloseOutput(table, tableName) < 0 || r.lost) {
+    if (CloseOutput(table, tableName, std::cerr) < 0 || r.lost) {
         return -1;
     }
     return 0;

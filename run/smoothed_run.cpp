@@ -1,13 +1,13 @@
 // The smoothed run: the analysis repeated on smoothed copies of the chain
 // until one classifies as the chain itself did.
 #include "loop_analysis.h"
+#include "output_files.h"
 #include "pipeline.h"
 #include "polygon.h"
 #include "report_line.h"
 #include "surface.h"
 
 #include <iostream>
-#include <utility>
 
 int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const RunSettings& s,
                                    std::ostream& out, const std::string& cl, MessageSink& msg) {
@@ -42,26 +42,9 @@ int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, const
     // below the level-1 files. The stem inside the files stays the plain one.
     // The smoothed run is the last step of a run, so a file of it that cannot
     // be written fails the run, after its report and its other files.
-    if (WriteLoopFiles(allchainCopy, a, s.protein, s.ch, s.files, "_smooth", msg) < 0) {
+    if (WriteToFiles(allchainCopy, a, s.protein, s.ch, s.files,
+                     MakeOutputNames(s.protein, "_smooth"), std::cerr, msg) < 0) {
         return -1;
     }
     return 2 * k;
-}
-
-// The form with every setting a parameter of its own: it gathers them into
-// RunSettings and hands them to the form above.
-
-int CalculateSmoothChainAndSurface(const std::vector<ChainAtom>& allchain, int begin, int end,
-                                   int control_dist, std::string protein, char ch, int output,
-                                   int traj, int sframe, unsigned int m, int option,
-                                   bool check_lenghts_edges, double min_lenght, double max_lenght,
-                                   int uMIN_AMINO_DIST, int uMIN_AMINO_DIST_FROM_BRIDGE,
-                                   int uMIN_AMINO_DIST_FROM_TAIL, int print_acids, int files,
-                                   const std::string& cl, int num_smoothing) {
-    RunSettings s =
-        FrameSettings(begin, end, control_dist, std::move(protein), ch, output, traj, sframe, m,
-                      option, check_lenghts_edges, min_lenght, max_lenght, uMIN_AMINO_DIST,
-                      uMIN_AMINO_DIST_FROM_BRIDGE, uMIN_AMINO_DIST_FROM_TAIL, print_acids, files);
-    s.smoothing_number = num_smoothing;
-    return CalculateSmoothChainAndSurface(allchain, s, std::cout, cl, StandardMessages());
 }

@@ -43,28 +43,37 @@ TEST(SharedGlnValues, WritersGiveTheBytesOfTheirFreshForms) {
             void (*)(std::vector<PointR3>, const std::vector<Triangle>&,
                      const std::vector<ChainAtom>&, std::ostream&, int, int, int, int,
                      const std::vector<Intersection>&, const std::vector<SelfIntersection>&);
-        using SharedWriter = void (*)(std::vector<PointR3>, const std::vector<Triangle>&,
-                                      const std::vector<ChainAtom>&, std::ostream&, int, int, int,
-                                      int, const std::vector<Intersection>&,
-                                      const std::vector<SelfIntersection>&, const GlnValues&);
+        using Shared = void (*)(const std::vector<PointR3>&, const std::vector<Triangle>&,
+                                const RealStructure&, const GlnValues&, std::ostream&);
         const struct {
             Writer fresh;
-            SharedWriter shared;
-        } writers[] = {{&PrintTrianglesMath_GLN1, &PrintTrianglesMath_GLN1},
-                       {&PrintTrianglesMath_GLNt, &PrintTrianglesMath_GLNt},
-                       {&PrintTrianglesList_GLN1, &PrintTrianglesList_GLN1},
-                       {&PrintTrianglesList_GLNt, &PrintTrianglesList_GLNt}};
+            Shared shared;
+        } writers[] = {
+            {&PrintTrianglesMath_GLN1,
+             [](const std::vector<PointR3>& p, const std::vector<Triangle>& t,
+                const RealStructure& x, const GlnValues& v,
+                std::ostream& f) { PrintTrianglesMath_GLN1(p, t, x.ac, 2, {}, v, f); }},
+            {&PrintTrianglesMath_GLNt,
+             [](const std::vector<PointR3>& p, const std::vector<Triangle>& t,
+                const RealStructure& x, const GlnValues& v,
+                std::ostream& f) { PrintTrianglesMath_GLNt(p, t, x.ac, 2, {}, v, f); }},
+            {&PrintTrianglesList_GLN1,
+             [](const std::vector<PointR3>&, const std::vector<Triangle>&, const RealStructure& x,
+                const GlnValues& v, std::ostream& f) { PrintTrianglesList_GLN1(x.ac, v, f); }},
+            {&PrintTrianglesList_GLNt,
+             [](const std::vector<PointR3>&, const std::vector<Triangle>&, const RealStructure& x,
+                const GlnValues& v, std::ostream& f) { PrintTrianglesList_GLNt(x.ac, v, f); }}};
         for (const auto& w : writers) {
             std::ostringstream fresh;
             std::ostringstream shared;
             w.fresh(vp, vt, r.ac, fresh, 3, 2, r.n1, r.n2, {}, {});
-            w.shared(vp, vt, r.ac, shared, 3, 2, r.n1, r.n2, {}, {}, g);
+            w.shared(vp, vt, r, g, shared);
             EXPECT_EQ(shared.str(), fresh.str());
             EXPECT_FALSE(fresh.str().empty());
         }
         std::ostringstream fresh1, fresh2, shared1, shared2;
         PrintGLNmatrixesPY(vp, vt, r.ac, fresh1, fresh2, 3, 2, r.n1, r.n2, {}, {});
-        PrintGLNmatrixesPY(vp, vt, r.ac, shared1, shared2, 3, 2, r.n1, r.n2, {}, {}, g);
+        PrintGLNmatrixesPY(r.ac, g, shared1, shared2);
         EXPECT_EQ(shared1.str(), fresh1.str());
         EXPECT_EQ(shared2.str(), fresh2.str());
     }

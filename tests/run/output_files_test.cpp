@@ -1,7 +1,9 @@
 // Tests of the output dispatch: which files each level writes, the PDB
 // records, files that cannot be written and a failed planar layout.
 #include "GLN.h"
+#include "baricentre.h"
 #include "crossing_fixture.h"
+#include "loop_analysis.h"
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "mathematica_check.h"
 #include "stream_capture.h"
@@ -78,8 +80,16 @@ struct Structure {
     std::vector<Triangle> VT{{0, 1, 2}, {0, 2, 3}};
     std::vector<Intersection> vi1{Crossing(1, 2, -1, 0), Crossing(0, 3, 1, 1)};
     std::vector<Intersection> vi1R{Crossing(1, 2, -1, 0)};
+    std::vector<SelfIntersection> vsi;
+    std::string protein = "p";
     char ch = 'A';
 };
+
+// The scene of s: four boundary vertices, the second bridge residue at
+// vertex 3, tails of n1 and n2 residues.
+OutputScene SceneOf(Structure& s, int n1 = 1, int n2 = 1) {
+    return {s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, s.vsi, 4, 3, n1, n2, s.protein, s.ch};
+}
 
 // WriteToFiles with the names the run gives them, stem "p", in dir.
 int Write(Structure& s, int files, const std::string& dir) {
@@ -92,23 +102,27 @@ int Write(Structure& s, int files, const std::string& dir) {
                         dir + "matrixGLN_p_t1.py", dir + "matrixGLN_p_t2.py");
 }
 
-// The twelve names of stem "p" in dir, as the run builds them.
+// The names of every row of the output file table for stem "p" in dir, as
+// the run builds them.
 OutputNames NamesIn(const std::string& dir, const std::string& suffix = "") {
     OutputNames n = MakeOutputNames("p", suffix);
-    for (std::string* name :
-         {&n.fnameBariPySvg, &n.fnameJSMOL, &n.fnameMathSurf, &n.fnameMathBari, &n.fnameTCL,
-          &n.fnamePDB, &n.fnameGLN1_Math, &n.fnameGLNt_Math, &n.fnameGLN1_list, &n.fnameGLNt_list,
-          &n.fnameGLNmatrix1, &n.fnameGLNmatrix2}) {
-        *name = dir + *name;
+    for (std::string& name : n.files) {
+        name = dir + name;
     }
     return n;
 }
 
+// The name in n of the table row of key.
+std::string& NameOf(OutputNames& n, const char* key) {
+    const int i = OutputFileIndex(key);
+    EXPECT_GE(i, 0) << key;
+    return n.files.at(static_cast<std::size_t>(i < 0 ? 0 : i));
+}
+
 // WriteToFiles as the run calls it: the names of stem "p" in dir, messages
-// to msg.
+// to msg, unwritable files on standard error.
 int WriteNamed(Structure& s, int files, const std::string& dir, MessageSink& msg) {
-    return WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
-                        files, NamesIn(dir), msg);
+    return WriteToFiles(SceneOf(s), files, NamesIn(dir), std::cerr, msg);
 }
 
 const std::set<std::string> kLevel1{"F_PYsvgBari_p.py", "surface_p.jms"};
@@ -151,31 +165,6 @@ TEST_F(WriteToFilesTest, EachLevelWritesItsFiles) {
         }
         EXPECT_EQ(FilesIn(named), *c.expected);
     }
-}
-
-// The smoothed run's names carry "_smooth" just before the extension; the
-// fields keep the order of WriteToFiles' name parameters.
-TEST(MakeOutputNames, PlainAndSmoothNames) {
-    const auto fields = [](const OutputNames& n) {
-        return std::vector<std::string>{n.fnameBariPySvg, n.fnameJSMOL,      n.fnameMathSurf,
-                                        n.fnameMathBari,  n.fnameTCL,        n.fnamePDB,
-                                        n.fnameGLN1_Math, n.fnameGLNt_Math,  n.fnameGLN1_list,
-                                        n.fnameGLNt_list, n.fnameGLNmatrix1, n.fnameGLNmatrix2};
-    };
-    EXPECT_EQ(fields(MakeOutputNames("1abc_5_40", "")),
-              (std::vector<std::string>{"F_PYsvgBari_1abc_5_40.py", "surface_1abc_5_40.jms",
-                                        "surface_1abc_5_40.m", "barycentric_1abc_5_40.m",
-                                        "surface_1abc_5_40.tcl", "1abc_5_40.pdb",
-                                        "surface_1abc_5_40_GLN1.nb", "surface_1abc_5_40_GLNt.nb",
-                                        "surface_1abc_5_40_GLN1.txt", "surface_1abc_5_40_GLNt.txt",
-                                        "matrixGLN_1abc_5_40_t1.py", "matrixGLN_1abc_5_40_t2.py"}));
-    EXPECT_EQ(fields(MakeOutputNames("p", "_smooth")),
-              (std::vector<std::string>{"F_PYsvgBari_p_smooth.py", "surface_p_smooth.jms",
-                                        "surface_p_smooth.m", "barycentric_p_smooth.m",
-                                        "surface_p_smooth.tcl", "p_smooth.pdb",
-                                        "surface_p_GLN1_smooth.nb", "surface_p_GLNt_smooth.nb",
-                                        "surface_p_GLN1_smooth.txt", "surface_p_GLNt_smooth.txt",
-                                        "matrixGLN_p_t1_smooth.py", "matrixGLN_p_t2_smooth.py"}));
 }
 
 // Every writer sees the vertices as the caller holds them: the Mathematica
@@ -324,13 +313,11 @@ TEST_F(WriteToFilesTest, StalePlanarPictureThatCannotBeRemovedIsNamed) {
     s.vpR2.clear();
     const std::string dir = FreshDirectory();
     OutputNames names = NamesIn(dir);
-    names.fnameBariPySvg = unremovable;
+    NameOf(names, "fnameBariPySvg") = unremovable;
     std::ostringstream msg;
     int result = 0;
-    const std::string err = StandardErrorOf([&] {
-        result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
-                              1, names, msg);
-    });
+    const std::string err =
+        StandardErrorOf([&] { result = WriteToFiles(SceneOf(s), 1, names, std::cerr, msg); });
     EXPECT_EQ(result, -1);
     const std::string said = "ERROR: cannot write file " + unremovable +
                              ": the surface has no planar layout, and the file of that name from "
@@ -353,13 +340,14 @@ TEST_F(WriteToFilesTest, UnwritableFilesAreNamedAndSkipped) {
     fs::create_symlink("/dev/full", dir + "surface_p.tcl");
     fs::create_symlink("/dev/full", dir + "p.pdb");
     OutputNames names = NamesIn(dir);
-    names.fnameBariPySvg = none + "F_PYsvgBari_p.py";
+    NameOf(names, "fnameBariPySvg") = none + "F_PYsvgBari_p.py";
     std::ostringstream msg;
+    std::ostringstream errors;
     int result = 0;
-    const std::string err = StandardErrorOf([&] {
-        result = WriteToFiles(s.chain, s.VP, s.vpR2, s.VT, s.vi1, s.vi1R, {}, 4, 3, 1, 1, "p", s.ch,
-                              2, names, msg);
-    });
+    // The names go to the stream handed in, nothing to standard error.
+    EXPECT_EQ(StandardErrorOf([&] { result = WriteToFiles(SceneOf(s), 2, names, errors, msg); }),
+              "");
+    const std::string err = errors.str();
     EXPECT_EQ(result, -1);
     EXPECT_EQ(msg.str(), "");
     EXPECT_EQ(err, "ERROR: cannot write file " + none +
@@ -451,6 +439,62 @@ TEST_F(WriteToFilesTest, LinkingNumberFilesOfLevel3) {
               "odzera 2   id 3   RGB 0.52 0.52 0.6 \tGLN 0\n");
     EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t1.py"), "");
     EXPECT_EQ(ReadFile(dir2 + "matrixGLN_p_t2.py"), "");
+}
+
+// The form for an analysed loop joins the crossing lists of the two tails,
+// tail 1 first, into lists of its own, lays the surface out and writes what
+// the scene form writes for the joined lists; the analysis stays as it was.
+TEST_F(WriteToFilesTest, AnalysedLoopShowsBothTails) {
+    // The square with a vertex in its middle, which the layout needs.
+    Structure t = ThreadedStructure();
+    t.VP.push_back({0.5, 0.5, 0});
+    t.VT = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
+    LoopAnalysis a;
+    a.tail1.assign(t.chain.begin(), t.chain.begin() + 3);
+    a.tail2.assign(t.chain.end() - 3, t.chain.end());
+    a.VP = t.VP;
+    a.VT = t.VT;
+    a.N = 4;
+    a.endbridge = 3;
+    a.vi1 = {Crossing(0, 1, 1, 0)};
+    a.vi2 = {Crossing(2, 7, -1, 0), Crossing(3, 8, 1, 1)};
+    a.vi1R = {a.vi1[0]};
+    a.vi2R = {a.vi2[0]};
+    const LoopAnalysis before = a;
+    const std::string dir = FreshDirectory();
+    std::ostringstream msg;
+    std::ostringstream errors;
+    ASSERT_EQ(WriteToFiles(t.chain, a, "p", 'A', 2, NamesIn(dir), errors, msg), 0)
+        << errors.str() << msg.str();
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(a.vi1.size(), before.vi1.size());
+    EXPECT_EQ(a.vi1R.size(), before.vi1R.size());
+    EXPECT_EQ(a.vi2.size(), before.vi2.size());
+
+    Structure joined = t;
+    joined.vi1 = {a.vi1[0], a.vi2[0], a.vi2[1]};
+    joined.vi1R = {a.vi1[0], a.vi2[0]};
+    joined.vpR2 = PrepareBaricentre(a.VT, 4, 5);
+    ASSERT_EQ(joined.vpR2.size(), 5u);
+    EvenBarricentre(joined.vpR2, 4);
+    const std::string expected = FreshDirectory();
+    std::ostringstream msg2;
+    ASSERT_EQ(WriteToFiles(SceneOf(joined, 3, 3), 2, NamesIn(expected), errors, msg2), 0);
+    EXPECT_EQ(msg.str(), msg2.str());
+    EXPECT_EQ(FilesIn(dir), kLevel2);
+    for (const std::string& name : kLevel2) {
+        EXPECT_EQ(ReadFile(dir + name), ReadFile(expected + name)) << name;
+    }
+    // Tail 2's crossings are in the files: the JSmol script draws every
+    // crossing, pruned ones included.
+    Structure tail1Only = joined;
+    tail1Only.vi1 = a.vi1;
+    tail1Only.vi1R = a.vi1R;
+    const std::string without = FreshDirectory();
+    std::ostringstream msg3;
+    WriteToFiles(SceneOf(tail1Only, 3, 3), 2, NamesIn(without), errors, msg3);
+    EXPECT_NE(ReadFile(without + "surface_p.jms"), ReadFile(dir + "surface_p.jms"));
+    EXPECT_NE(ReadFile(without + "F_PYsvgBari_p.py"), ReadFile(dir + "F_PYsvgBari_p.py"));
 }
 
 // The two matrix files are open together; one that cannot be opened, or not
