@@ -23,7 +23,10 @@
 #                   outputs are those that the README shows, the traces and
 #                   bridges those of tests/data/real/2ptc_I.txt, the models'
 #                   trajectory the first five frames of examples/2sdf_A_t.txt,
-#                   the tables those of the bundled trajectory
+#                   the tables those of the bundled trajectory; the install
+#                   block of "Running it" (the recipe install, first) is
+#                   checked for its form only: the test puts loopsurf on the
+#                   path itself, scripts/fresh_debian.sh runs the block
 #         input     the input recipes on other files: a copy of
 #                   tests/data/pdb/bpti.pdb whose chain identifier is blank,
 #                   a chain that the file lacks, the synthetic
@@ -353,11 +356,22 @@ pasted)
     # recipes after it would read what it did not make.
     dir=$(workdir work)
     names=$(recipe_names)
-    for name in single o1 trajectory pipe pdb reports mmcif sg-pairs models models-run check \
-        renumber many pictures; do
+    for name in install single o1 trajectory pipe pdb reports mmcif sg-pairs models models-run \
+        check renumber many pictures; do
         grep -qxF "$name" <<< "$names" || problem "no recipe '$name' in the README"
     done
+    # The install block of "Running it" comes first: it puts loopsurf on the
+    # path and moves into the work directory, which the test has done here
+    # (scripts/fresh_debian.sh runs it on a fresh system).
+    [ "$(head -n 1 <<< "$names")" = install ] || problem "the first recipe is not the install block"
+    block install 1 > "$meta/recipe_install.sh"
+    chained "$meta/recipe_install.sh" > "$meta/install.unchained"
+    if [ -s "$meta/install.unchained" ]; then
+        problem "the install block goes on after a failing command:"
+        cat "$meta/install.unchained"
+    fi
     for name in $names; do
+        [ "$name" != install ] || continue
         files "$dir" > "$meta/files_before_$name"
         run "$name" "$dir" || break
         # A file that an earlier recipe wrote and this one wrote again; the
