@@ -168,7 +168,7 @@ rc=0
 in_chroot "$work/recipes.log" '. /root/install_block.sh &&
     "$LOOPSURF_SRC"/tests/e2e/readme_recipes.sh "$(command -v loopsurf)" "$LOOPSURF_SRC" \
         /tmp/readme-recipes pasted' || rc=$?
-recipes=$(grep -c '^<!-- recipe: ' "$root/root/loopsurf/README.md" || true)
+recipes=$(grep -c '^ *<!-- recipe: ' "$root/root/loopsurf/README.md" || true)
 if [ "$rc" -eq 0 ] && [ -s "$root/root/install_block.sh" ] &&
         [ "$(chroot "$root" /bin/sh -c 'ls /root/.local/bin')" = loopsurf ]; then
     echo "$suite README recipes: ok, $((recipes - 1)) recipes after the install block"
