@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Tries the README's two commands as a new user would, on a fresh Debian
-# machine: builds a minimal root file system of the Debian release SUITE from
+# Tries the README's two commands and its recipes as a new user would, on a
+# fresh Debian machine: builds a minimal root file system of the Debian release SUITE from
 # Debian's archive (mmdebstrap, installed when missing), clones the committed
-# HEAD of this checkout into it, and runs ./example.sh and then ./test.sh
-# inside it (chroot), each from a clean clone state. Prints one line per
-# command with its result, for example
+# HEAD of this checkout into it (as /root/loopsurf, the checkout that the
+# README's "Running it" names), and runs ./example.sh and then ./test.sh
+# inside it (chroot). Then, as a newcomer goes on, the install block of
+# "Running it" as pasted (cmake --install of the build that ./example.sh
+# made), and every recipe of the README in its order, in one fresh work
+# directory, with the installed loopsurf (tests/e2e/readme_recipes.sh).
+# Prints one line per step with its result, for example
 #   trixie ./example.sh: ok (report line: 2ptc_I_30_51 30 51 ...; no Java installed)
 #   trixie ./test.sh: ok, <n> tests passed
-# and exits with 0 when both passed. Not part of the test suite: it takes
+#   trixie README recipes: ok, <n> recipes after the install block
+# and exits with 0 when all passed. Not part of the test suite: it takes
 # minutes and needs root and Debian's archive.
 #
 # usage: scripts/fresh_debian.sh SUITE [ARCHIVE]
@@ -151,6 +156,25 @@ else
     names=$(sed -n '/The following tests FAILED:/,$p' "$work/test.log" | grep -oE '^[[:space:]]+[0-9]+ - [^ ]+' |
             awk '{print $3}' | paste -sd' ' || true)
     echo "$suite ./test.sh: FAILED (exit status $rc${summary:+, ${failed} of ${total} tests failed${names:+: $names}}; log $work/test.log)"
+    result=1
+fi
+
+# The README's recipes: the install block of "Running it" in the shell that
+# then runs every recipe, with the loopsurf that it installed.
+awk '$0 == "<!-- recipe: install -->" { found = 1; next }
+     found && /^```/ { if (inside) exit; inside = 1; next }
+     inside { print }' "$root/root/loopsurf/README.md" > "$root/root/install_block.sh"
+rc=0
+in_chroot "$work/recipes.log" '. /root/install_block.sh &&
+    "$LOOPSURF_SRC"/tests/e2e/readme_recipes.sh "$(command -v loopsurf)" "$LOOPSURF_SRC" \
+        /tmp/readme-recipes pasted' || rc=$?
+recipes=$(grep -c '^ *<!-- recipe: ' "$root/root/loopsurf/README.md" || true)
+if [ "$rc" -eq 0 ] && [ -s "$root/root/install_block.sh" ] &&
+        [ "$(chroot "$root" /bin/sh -c 'ls /root/.local/bin')" = loopsurf ]; then
+    echo "$suite README recipes: ok, $((recipes - 1)) recipes after the install block"
+else
+    fails=$(grep -c '^FAIL' "$work/recipes.log" || true)
+    echo "$suite README recipes: FAILED (exit status $rc, $fails failures; log $work/recipes.log)"
     result=1
 fi
 exit "$result"

@@ -14,10 +14,20 @@
 #         (such as "rotate y 90;"), optional
 # Exit status 0 when Jmol ran within the time limit (JMOL_TIMEOUT seconds,
 # default 120), reported no error and wrote the picture, and, with a PDB file,
-# when the picture holds pixels of the surface; otherwise 1, after Jmol's
-# console. The console is kept in PNG.log. The virtual X server has a limit
-# of its own for starting (XVFB_TIMEOUT seconds, default 60), so that a short
-# limit for Jmol does not fail a server that starts slowly on a busy machine.
+# when Jmol read its every ATOM record as an atom and the picture holds pixels
+# of the surface. Otherwise 1, after a line that says why and Jmol's console:
+#   - a file name holds a double quote (nothing is run);
+#   - the virtual X server did not start (three tries);
+#   - "Jmol did not finish within ...s" (after a second try), "Jmol ended
+#     with status N", "Jmol reported an error", "Jmol did not read the N ATOM
+#     records of PDB as atoms", "Jmol wrote no picture PNG";
+#   - "Jmol drew no pixel of the surface into PNG": the picture is written,
+#     but it does not differ from the second one without the surface's
+#     triangles (below), as when VIEW turns them off ("draw polygon* off").
+# A picture written before a failure is left in place. The console is kept in
+# PNG.log. The virtual X server has a limit of its own for starting
+# (XVFB_TIMEOUT seconds, default 60), so that a short limit for Jmol does not
+# fail a server that starts slowly on a busy machine.
 #
 # The surface check: after the picture, Jmol turns the surface's triangles
 # (the script's "polygon" draw objects, pierced ones included) off and writes
