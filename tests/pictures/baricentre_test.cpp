@@ -315,8 +315,10 @@ TEST(GaussSparse, StopsBeforeTheByteBound) {
     EXPECT_EQ(GaussSparse(exact, peak, again), 0);
     EXPECT_EQ(again, peak);
     EXPECT_EQ(ReadSparseSolutions(exact, 0, msg), solution);
+    // The refused growth counts in the peak.
     SparseSystem filled = S;
-    EXPECT_EQ(GaussSparse(filled, peak - 1), -2);
+    EXPECT_EQ(GaussSparse(filled, peak - 1, again), -2);
+    EXPECT_EQ(again, peak);
     EXPECT_TRUE(ReadSparseSolutions(filled, 0, msg).empty());
     // Below the store itself: refused before any step.
     SparseSystem below = S;
@@ -324,6 +326,29 @@ TEST(GaussSparse, StopsBeforeTheByteBound) {
     EXPECT_EQ(again, stored);
     EXPECT_TRUE(ReadSparseSolutions(below, 0, msg).empty());
     EXPECT_EQ(msg.str(), "");
+}
+
+// The peaks of real loops: every block that the elimination takes, grows or gives up is in them
+// (the store, the buckets, the spare block, rows moved to larger blocks), so one block miscounted,
+// or grown to another size, moves the bound at which a surface gets no layout.
+TEST(GaussSparse, PeakCountsEveryBlock) {
+    struct PeakCase {
+        const char* file;
+        int begin, end;
+        long long peak;
+    };
+    const PeakCase kLoops[] = {
+        {"2ptc_I.txt", 30, 51, 8752}, {"2ptc_I.txt", 5, 55, 16640}, {"1aki_A.txt", 6, 127, 39408}};
+    for (const PeakCase& c : kLoops) {
+        SCOPED_TRACE(c.begin);
+        const PlanarCase real = RealSurface(c.file, c.begin, c.end);
+        const int m = static_cast<int>(real.layout.size());
+        const TriangleIndex idx = BuildTriangleIndex(real.vt, static_cast<std::size_t>(m));
+        SparseSystem S = CreateSparseK(real.vt, idx, {UnevenValues(real.N)}, real.N, m);
+        long long peak = 0;
+        EXPECT_EQ(GaussSparse(S, 1LL << 40, peak), 0);
+        EXPECT_EQ(peak, c.peak);
+    }
 }
 
 TEST(PrepareBaricentre, SquareWithOneCentralVertex) {
