@@ -328,6 +328,52 @@ TEST(GaussSparse, StopsBeforeTheByteBound) {
     EXPECT_EQ(msg.str(), "");
 }
 
+// The count of a small elimination, block by block, and a growth refused
+// leaving the row it was for as it was. The buckets of columns 0, 1 and 2
+// take 32 bytes each (the smallest block). Column 0 reduces row 1 by row 0
+// (a spare block of 2 entries, 48 bytes); column 1 reduces row 2 by row 1,
+// whose merged columns take a spare block of 3 entries (64 bytes) while the
+// one of 2 is still held, and the bucket of column 0 is given up by then:
+// the largest count. Every reduced row fits its own block.
+TEST(GaussSparse, CountsASmallEliminationBlockByBlock) {
+    const GaussMatrix M = {{2, 1, 0, 0, 1}, {1, 0, 0, 1, 1}, {0, 1, 1, 1, 1}, {0, 0, 1, 2, 1}};
+    // Every run below takes a copy, whose row blocks fit their entries.
+    const SparseSystem original = ToSparse(M);
+    const SparseSystem copy = original;
+    const long long store = LayoutStoreBytes(copy);
+    SparseSystem ample = original;
+    long long peak = 0;
+    ASSERT_EQ(GaussSparse(ample, 1LL << 40, peak), 0);
+    EXPECT_EQ(peak, store + 2 * 32 + 48 + 64);
+
+    // A bound reached exactly is not passed: with the buckets the run goes on
+    // to the first spare block.
+    SparseSystem stored = original;
+    long long count = 0;
+    EXPECT_EQ(GaussSparse(stored, store, count), -2);
+    EXPECT_EQ(count, store + 3 * 32);
+    SparseSystem bucketed = original;
+    EXPECT_EQ(GaussSparse(bucketed, store + 3 * 32, count), -2);
+    EXPECT_EQ(count, store + 3 * 32 + 48);
+
+    // Refused at the second spare block: row 1 is reduced (-0.5 in column 1,
+    // 1 in column 3), row 2 is not.
+    SparseSystem refused = original;
+    EXPECT_EQ(GaussSparse(refused, peak - 1, count), -2);
+    EXPECT_EQ(count, peak);
+    ASSERT_EQ(refused.rows[1].size(), 2u);
+    EXPECT_EQ(refused.head[1], 0u);
+    EXPECT_EQ(refused.rows[1][0].col, 1);
+    EXPECT_EQ(refused.rows[1][0].value, -0.5);
+    EXPECT_EQ(refused.head[2], 0u);
+    ASSERT_EQ(refused.rows[2].size(), original.rows[2].size());
+    for (std::size_t a = 0; a < original.rows[2].size(); ++a) {
+        EXPECT_EQ(refused.rows[2][a].col, original.rows[2][a].col);
+        EXPECT_EQ(refused.rows[2][a].value, original.rows[2][a].value);
+    }
+    EXPECT_EQ(refused.rhs[0][2], 1.0);
+}
+
 // The peaks of real loops: every block that the elimination takes, grows or gives up is in them
 // (the store, the buckets, the spare block, rows moved to larger blocks), so one block miscounted,
 // or grown to another size, moves the bound at which a surface gets no layout.
