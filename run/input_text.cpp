@@ -5,6 +5,8 @@
 // for the next field; and the line of the record being read, kept for a
 // message. Nothing seeks: a pipe reads as a file does. The state of an input
 // (InputState) is private to this file.
+#include "input_text.h"
+
 #include "input_words.h"
 
 #include <algorithm>

@@ -63,44 +63,6 @@ double LaplacianWeightOf(const std::vector<PointR3>& vp, const std::vector<Trian
     }
 }
 
-}  // namespace
-
-// The terms of the triangle (i, n, m) in the local system C, S of the area
-// minimiser, from the side lengths in, im and nm (Dist of the ends); sound is
-// false when the triangle's doubled area is within EPS of 0 (it then counts
-// with divisor 1). Written into a in place: a copy of the whole record
-// through the stack costs more than the terms here.
-void SetTermsOfTriangle(AreaTerms& a, const std::vector<PointR3>& vp, int n, int m, double in,
-                        double im, double nm) {
-    a.sound = true;
-    const double d = nm;
-    const double d2 = d * d;
-    // e from n to m
-    const double e[3] = {vp[m].x - vp[n].x, vp[m].y - vp[n].y, vp[m].z - vp[n].z};
-    const double pn[3] = {vp[n].x, vp[n].y, vp[n].z};
-    // TriangleArea(vp[i], vp[n], vp[m])
-    double s = 2 * TriangleAreaOfSides(in, im, nm);
-    if (CompareEq(s, 0)) {
-        a.sound = false;
-        s = 1;
-    }
-    // (d2 * I[r][c] - e[r] * e[c]) / s; the term of (c, r) is the term of
-    // (r, c), the products being the same
-    int k = 0;
-    for (int r = 0; r < 3; ++r) {
-        for (int c = r; c < 3; ++c) {
-            const double identity = (r == c) ? 1.0 : 0.0;
-            a.c[k++] = (d2 * identity - e[r] * e[c]) / s;
-        }
-    }
-    const double pe = (pn[0] * e[0] + pn[1] * e[1]) + pn[2] * e[2];
-    for (int r = 0; r < 3; ++r) {
-        a.s[r] = (pe * e[r] - d2 * pn[r]) / s;
-    }
-}
-
-namespace {
-
 // Adds the terms of one triangle to C and S.
 void AddTerms(const AreaTerms& a, double C[3][3], double S[3]) {
     int k = 0;

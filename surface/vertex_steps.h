@@ -9,11 +9,6 @@
 
 namespace surface_internal {
 
-// The terms of the triangle (i, n, m) in the local system C, S of the area
-// minimiser, from the side lengths in, im and nm (Dist of the ends).
-void SetTermsOfTriangle(AreaTerms& a, const std::vector<PointR3>& vp, int n, int m, double in,
-                        double im, double nm);
-
 // The Laplacian step of vertex i: its new position in vpc, or none.
 void LaplacianStep(const std::vector<PointR3>& vp, std::vector<PointR3>& vpc,
                    const std::vector<Triangle>& vt, const TriangleIndex& idx, int i, int option,

@@ -315,8 +315,10 @@ TEST(GaussSparse, StopsBeforeTheByteBound) {
     EXPECT_EQ(GaussSparse(exact, peak, again), 0);
     EXPECT_EQ(again, peak);
     EXPECT_EQ(ReadSparseSolutions(exact, 0, msg), solution);
+    // The refused growth counts in the peak.
     SparseSystem filled = S;
-    EXPECT_EQ(GaussSparse(filled, peak - 1), -2);
+    EXPECT_EQ(GaussSparse(filled, peak - 1, again), -2);
+    EXPECT_EQ(again, peak);
     EXPECT_TRUE(ReadSparseSolutions(filled, 0, msg).empty());
     // Below the store itself: refused before any step.
     SparseSystem below = S;
@@ -324,6 +326,75 @@ TEST(GaussSparse, StopsBeforeTheByteBound) {
     EXPECT_EQ(again, stored);
     EXPECT_TRUE(ReadSparseSolutions(below, 0, msg).empty());
     EXPECT_EQ(msg.str(), "");
+}
+
+// The count of a small elimination, block by block, and a growth refused
+// leaving the row it was for as it was. The buckets of columns 0, 1 and 2
+// take 32 bytes each (the smallest block). Column 0 reduces row 1 by row 0
+// (a spare block of 2 entries, 48 bytes); column 1 reduces row 2 by row 1,
+// whose merged columns take a spare block of 3 entries (64 bytes) while the
+// one of 2 is still held, and the bucket of column 0 is given up by then:
+// the largest count. Every reduced row fits its own block.
+TEST(GaussSparse, CountsASmallEliminationBlockByBlock) {
+    const GaussMatrix M = {{2, 1, 0, 0, 1}, {1, 0, 0, 1, 1}, {0, 1, 1, 1, 1}, {0, 0, 1, 2, 1}};
+    // Every run below takes a copy, whose row blocks fit their entries.
+    const SparseSystem original = ToSparse(M);
+    const SparseSystem copy = original;
+    const long long store = LayoutStoreBytes(copy);
+    SparseSystem ample = original;
+    long long peak = 0;
+    ASSERT_EQ(GaussSparse(ample, 1LL << 40, peak), 0);
+    EXPECT_EQ(peak, store + 2 * 32 + 48 + 64);
+
+    // A bound reached exactly is not passed: with the buckets the run goes on
+    // to the first spare block.
+    SparseSystem stored = original;
+    long long count = 0;
+    EXPECT_EQ(GaussSparse(stored, store, count), -2);
+    EXPECT_EQ(count, store + 3 * 32);
+    SparseSystem bucketed = original;
+    EXPECT_EQ(GaussSparse(bucketed, store + 3 * 32, count), -2);
+    EXPECT_EQ(count, store + 3 * 32 + 48);
+
+    // Refused at the second spare block: row 1 is reduced (-0.5 in column 1,
+    // 1 in column 3), row 2 is not.
+    SparseSystem refused = original;
+    EXPECT_EQ(GaussSparse(refused, peak - 1, count), -2);
+    EXPECT_EQ(count, peak);
+    ASSERT_EQ(refused.rows[1].size(), 2u);
+    EXPECT_EQ(refused.head[1], 0u);
+    EXPECT_EQ(refused.rows[1][0].col, 1);
+    EXPECT_EQ(refused.rows[1][0].value, -0.5);
+    EXPECT_EQ(refused.head[2], 0u);
+    ASSERT_EQ(refused.rows[2].size(), original.rows[2].size());
+    for (std::size_t a = 0; a < original.rows[2].size(); ++a) {
+        EXPECT_EQ(refused.rows[2][a].col, original.rows[2][a].col);
+        EXPECT_EQ(refused.rows[2][a].value, original.rows[2][a].value);
+    }
+    EXPECT_EQ(refused.rhs[0][2], 1.0);
+}
+
+// The peaks of real loops: every block that the elimination takes, grows or gives up is in them
+// (the store, the buckets, the spare block, rows moved to larger blocks), so one block miscounted,
+// or grown to another size, moves the bound at which a surface gets no layout.
+TEST(GaussSparse, PeakCountsEveryBlock) {
+    struct PeakCase {
+        const char* file;
+        int begin, end;
+        long long peak;
+    };
+    const PeakCase kLoops[] = {
+        {"2ptc_I.txt", 30, 51, 8752}, {"2ptc_I.txt", 5, 55, 16640}, {"1aki_A.txt", 6, 127, 39408}};
+    for (const PeakCase& c : kLoops) {
+        SCOPED_TRACE(c.begin);
+        const PlanarCase real = RealSurface(c.file, c.begin, c.end);
+        const int m = static_cast<int>(real.layout.size());
+        const TriangleIndex idx = BuildTriangleIndex(real.vt, static_cast<std::size_t>(m));
+        SparseSystem S = CreateSparseK(real.vt, idx, {UnevenValues(real.N)}, real.N, m);
+        long long peak = 0;
+        EXPECT_EQ(GaussSparse(S, 1LL << 40, peak), 0);
+        EXPECT_EQ(peak, c.peak);
+    }
 }
 
 TEST(PrepareBaricentre, SquareWithOneCentralVertex) {
