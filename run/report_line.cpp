@@ -35,7 +35,7 @@ void Tokens(const TokenTarget& t, const std::vector<Intersection>& vi, int orien
 
 // The stem and the two bridge residues. The stem's control bytes are escaped:
 // the report is read line by line.
-void StemAndBridge(std::ostream& o, const std::string& protein, int begin, int end) {
+void StemAndBridgeResidues(std::ostream& o, const std::string& protein, int begin, int end) {
     o << LineText(protein) << " " << begin << " " << end << " XX ";
 }
 
@@ -90,12 +90,13 @@ void FullLineAfterStem(std::ostream& o, bool inTable, const TokenTarget& t, cons
 }
 
 // The "R " line: a full line whose lists of all crossings mark the pruned
-// ones, on out apart from its token lists. Tail 2's pairs were marked in reversed order, so 2 and 3
-// are exchanged to keep each span opening before the member written first.
+// ones, on out apart from its token lists. Tail 2's pairs were marked in
+// reversed order, so 2 and 3 are exchanged to keep each span opening before
+// the member written first.
 void RLine(std::ostream& out, const std::string& protein, int begin, int end, const TokenTarget& t,
            const LoopAnalysis& a, const LoopMeasures& n) {
     out << "R ";
-    StemAndBridge(out, protein, begin, end);
+    StemAndBridgeResidues(out, protein, begin, end);
     CrossingCounts(out, a);
     Tokens(t, a.vi1, a.orient, 2, "X");
     std::vector<Intersection> swapped = a.vi2;
@@ -134,12 +135,12 @@ void PrintFrameReport(const RunSettings& s, std::ostream& out, std::ostream& tab
     const TokenTarget t{false, s.traj, &out, &table};
     switch (s.output) {
     case 0:
-        StemAndBridge(out, s.protein, s.begin, s.end);
+        StemAndBridgeResidues(out, s.protein, s.begin, s.end);
         FullLineAfterStem(o, inTable, t, a, n);
         break;
     case 1:
         out << "N ";
-        StemAndBridge(out, s.protein, s.begin, s.end);
+        StemAndBridgeResidues(out, s.protein, s.begin, s.end);
         FullLineAfterStem(o, inTable, t, a, n);
         RLine(out, s.protein, s.begin, s.end, t, a, n);
         break;
@@ -164,12 +165,12 @@ void PrintSmoothedReport(const RunSettings& s, std::ostream& out, const LoopAnal
     switch (s.output) {
     case 0:
         out << "SMOOTH_";
-        StemAndBridge(out, s.protein, s.begin, s.end);
+        StemAndBridgeResidues(out, s.protein, s.begin, s.end);
         FullLineAfterStem(out, false, t, a, n);
         break;
     case 1:
         out << "N SMOOTH_";
-        StemAndBridge(out, s.protein, s.begin, s.end);
+        StemAndBridgeResidues(out, s.protein, s.begin, s.end);
         FullLineAfterStem(out, false, t, a, n);
         break;
     case 3:
