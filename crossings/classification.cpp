@@ -28,9 +28,10 @@ bool HasEqualNeighbours(const std::vector<Intersection>& v) {
     return false;
 }
 
-// The part of one non-empty tail: the count followed by every sign when
-// neighbours repeat a direction, else the first sign followed by the count.
-std::string Part(const std::vector<Intersection>& v, int orient) {
+// The crossings of one non-empty tail in the code: the count followed by
+// every sign when neighbours repeat a direction, else the first sign
+// followed by the count.
+std::string CountAndSigns(const std::vector<Intersection>& v, int orient) {
     const std::string count = std::to_string(v.size());
     if (!HasEqualNeighbours(v)) {
         return CrossingSign(v.front(), orient) + count;
@@ -42,6 +43,7 @@ std::string Part(const std::vector<Intersection>& v, int orient) {
     return s;
 }
 
+// The letters of one tail: "LS" when neighbours repeat a direction, else "L".
 std::string Letters(const std::vector<Intersection>& v) {
     return HasEqualNeighbours(v) ? "LS" : "L";
 }
@@ -54,10 +56,11 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
         return " L0";
     }
     if (vi2.empty()) {
-        return Letters(vi1) + Part(vi1, orient) + "N";
+        return Letters(vi1) + CountAndSigns(vi1, orient) + "N";
     }
     if (vi1.empty()) {
-        return Letters(vi2) + Part(vi2, orient) + "C";
+        return Letters(vi2) + CountAndSigns(vi2, orient) + "C";
     }
-    return Letters(vi1) + Letters(vi2) + Part(vi1, orient) + "," + Part(vi2, orient);
+    return Letters(vi1) + Letters(vi2) + CountAndSigns(vi1, orient) + "," +
+           CountAndSigns(vi2, orient);
 }

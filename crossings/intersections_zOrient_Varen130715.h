@@ -7,7 +7,6 @@
 #include "messages.h"
 #include "triangle_index.h"
 
-#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -229,8 +228,9 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 // ---- writers ----
 
 // The token-list and neighbour-list writers below write report text, not
-// messages: each writes to the stream it is handed (out), which is standard
-// output when the caller names none, as the run's report is.
+// messages: each writes to the stream it is handed (out), which is
+// StandardMessages() (standard output, where the run's report goes) when the
+// caller names none.
 
 // WriteIntersections: writes the crossing token list to file when outf is
 // not 0, else to out. No line end is written. Always 0.
@@ -245,11 +245,11 @@ std::string GiveClassification(const std::vector<Intersection>& vi1,
 //   reduced != 0, other reducedAlso  its token
 // A token is the sign (CrossingSign), B in decimal and " ".
 int WriteIntersections(const std::vector<Intersection>& vi, int orient, int reducedAlso, int outf,
-                       std::ostream& file, std::string sp, std::ostream& out = std::cout);
+                       std::ostream& file, std::string sp, std::ostream& out = StandardMessages());
 
 // WriteIntersectionsSTDOUT: the same token list, always to out.
 int WriteIntersectionsSTDOUT(const std::vector<Intersection>& vi, int orient, int reducedAlso,
-                             std::string sp, std::ostream& out = std::cout);
+                             std::string sp, std::ostream& out = StandardMessages());
 
 // FindNeighAcids: appends to each element's acids every residue of allchain
 // (in chain order) with Dist(P, A) < NEIGHBOURHOOD, as the residue number in
@@ -262,4 +262,4 @@ int FindNeighAcids(const std::vector<ChainAtom>& allchain, std::vector<Intersect
 // line end (also for an empty list). The residue names come from the input:
 // their control bytes are written \xNN (LineText), so that each crossing
 // keeps one line. Always 0.
-int WriteNeighbours(const std::vector<Intersection>& vi, std::ostream& out = std::cout);
+int WriteNeighbours(const std::vector<Intersection>& vi, std::ostream& out = StandardMessages());

@@ -265,7 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string err;
     {
         CerrCapture capture;
-        status = s.traj == 0 ? RunSingleStructure("chain.txt", s) : RunTrajectory("chain.txt", s);
+        status = s.traj == 0 ? RunSingleStructure("chain.txt", s, std::cerr)
+                             : RunTrajectory("chain.txt", s, std::cerr);
         err = capture.text.str();
     }
     if (status != 0 && status != -1) {

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         return parsed;  // 0 after the usage text, -1 (status 255) after ERROR(9)
     }
     if (s.traj == 0) {
-        return RunSingleStructure(argv[1], s);
+        return RunSingleStructure(argv[1], s, std::cerr);
     }
-    return RunTrajectory(argv[1], s);
+    return RunTrajectory(argv[1], s, std::cerr);
 }

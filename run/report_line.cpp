@@ -28,28 +28,47 @@ void Tokens(const TokenTarget& t, const std::vector<Intersection>& vi, int orien
     }
 }
 
-// The stem's control bytes are escaped: the report is read line by line.
-void PieceA(std::ostream& o, const std::string& protein, int begin, int end) {
+// A full report line is, in order: the stem and the bridge residues, the
+// crossing counts with the orientation flag, the token lists of all
+// crossings, the counts of the kept ones, the token lists of the kept ones,
+// then the classification and the measures. The pieces below write them.
+
+// The stem and the two bridge residues. The stem's control bytes are escaped:
+// the report is read line by line.
+void StemAndBridgeResidues(std::ostream& o, const std::string& protein, int begin, int end) {
     o << LineText(protein) << " " << begin << " " << end << " XX ";
 }
 
-void PieceB(std::ostream& o, const LoopAnalysis& a) {
+// The number of crossings of each tail and the orientation flag.
+void CrossingCounts(std::ostream& o, const LoopAnalysis& a) {
     o << a.inters1 << " " << a.inters2 << " " << a.orient << " ";
 }
 
-void PieceD(std::ostream& o, const LoopAnalysis& a, bool inTable) {
+// Every crossing of each tail, the pruned ones as plain tokens.
+void AllCrossingTokens(const TokenTarget& t, const LoopAnalysis& a) {
+    Tokens(t, a.vi1, a.orient, 1, "X");
+    Tokens(t, a.vi2, a.orient, 1, "X");
+}
+
+// The number of kept crossings of each tail; on standard output also the
+// orientation flag again.
+void KeptCounts(std::ostream& o, const LoopAnalysis& a, bool inTable) {
     o << "XX " << a.inters1 - a.d1 << " " << a.inters2 - a.d2 << " ";
     if (!inTable) {
         o << a.orient << " ";
     }
 }
 
-void PieceE(const TokenTarget& t, const LoopAnalysis& a) {
+// The kept crossings of each tail.
+void KeptCrossingTokens(const TokenTarget& t, const LoopAnalysis& a) {
     Tokens(t, a.vi1, a.orient, 0, "X");
     Tokens(t, a.vi2, a.orient, 0, "X");
 }
 
-void PieceF(std::ostream& o, const LoopAnalysis& a, bool inTable, const LoopMeasures& n) {
+// The classification, then the surface's area and perimeter on standard
+// output or the chain's radius of gyration in the table; ends the line.
+void ClassificationAndMeasures(std::ostream& o, const LoopAnalysis& a, bool inTable,
+                               const LoopMeasures& n) {
     o << "XX " << a.cl << " XX ";
     if (inTable) {
         o << n.Rg;
@@ -59,26 +78,26 @@ void PieceF(std::ostream& o, const LoopAnalysis& a, bool inTable, const LoopMeas
     o << std::endl;
 }
 
-// Pieces (b) to (f) of a full report line; o receives the pieces that are
-// not token lists, inTable selects the trajectory-table variant.
-void FullLineTail(std::ostream& o, bool inTable, const TokenTarget& t, const LoopAnalysis& a,
-                  const LoopMeasures& n) {
-    PieceB(o, a);
-    Tokens(t, a.vi1, a.orient, 1, "X");
-    Tokens(t, a.vi2, a.orient, 1, "X");
-    PieceD(o, a, inTable);
-    PieceE(t, a);
-    PieceF(o, a, inTable, n);
+// Everything of a full report line after the stem; o receives the pieces
+// that are not token lists, inTable selects the trajectory-table variant.
+void FullLineAfterStem(std::ostream& o, bool inTable, const TokenTarget& t, const LoopAnalysis& a,
+                       const LoopMeasures& n) {
+    CrossingCounts(o, a);
+    AllCrossingTokens(t, a);
+    KeptCounts(o, a, inTable);
+    KeptCrossingTokens(t, a);
+    ClassificationAndMeasures(o, a, inTable, n);
 }
 
-// The "R " line: all crossings with the pruned ones marked, on out apart from
-// its token lists. Tail 2's pairs were marked in reversed order, so 2 and 3
-// are exchanged to keep each span opening before the member written first.
+// The "R " line: a full line whose lists of all crossings mark the pruned
+// ones, on out apart from its token lists. Tail 2's pairs were marked in
+// reversed order, so 2 and 3 are exchanged to keep each span opening before
+// the member written first.
 void RLine(std::ostream& out, const std::string& protein, int begin, int end, const TokenTarget& t,
            const LoopAnalysis& a, const LoopMeasures& n) {
     out << "R ";
-    PieceA(out, protein, begin, end);
-    PieceB(out, a);
+    StemAndBridgeResidues(out, protein, begin, end);
+    CrossingCounts(out, a);
     Tokens(t, a.vi1, a.orient, 2, "X");
     std::vector<Intersection> swapped = a.vi2;
     for (Intersection& x : swapped) {
@@ -89,9 +108,9 @@ void RLine(std::ostream& out, const std::string& protein, int begin, int end, co
         }
     }
     Tokens(t, swapped, a.orient, 2, "X");
-    PieceD(out, a, false);
-    PieceE(t, a);
-    PieceF(out, a, false, n);
+    KeptCounts(out, a, false);
+    KeptCrossingTokens(t, a);
+    ClassificationAndMeasures(out, a, false, n);
 }
 
 // The short line of forms 2 and 4.
@@ -116,17 +135,17 @@ void PrintFrameReport(const RunSettings& s, std::ostream& out, std::ostream& tab
     const TokenTarget t{false, s.traj, &out, &table};
     switch (s.output) {
     case 0:
-        PieceA(out, s.protein, s.begin, s.end);
-        FullLineTail(o, inTable, t, a, n);
+        StemAndBridgeResidues(out, s.protein, s.begin, s.end);
+        FullLineAfterStem(o, inTable, t, a, n);
         break;
     case 1:
         out << "N ";
-        PieceA(out, s.protein, s.begin, s.end);
-        FullLineTail(o, inTable, t, a, n);
+        StemAndBridgeResidues(out, s.protein, s.begin, s.end);
+        FullLineAfterStem(o, inTable, t, a, n);
         RLine(out, s.protein, s.begin, s.end, t, a, n);
         break;
     case 3:
-        FullLineTail(o, inTable, t, a, n);
+        FullLineAfterStem(o, inTable, t, a, n);
         break;
     case 2:
     case 4:
@@ -146,16 +165,16 @@ void PrintSmoothedReport(const RunSettings& s, std::ostream& out, const LoopAnal
     switch (s.output) {
     case 0:
         out << "SMOOTH_";
-        PieceA(out, s.protein, s.begin, s.end);
-        FullLineTail(out, false, t, a, n);
+        StemAndBridgeResidues(out, s.protein, s.begin, s.end);
+        FullLineAfterStem(out, false, t, a, n);
         break;
     case 1:
         out << "N SMOOTH_";
-        PieceA(out, s.protein, s.begin, s.end);
-        FullLineTail(out, false, t, a, n);
+        StemAndBridgeResidues(out, s.protein, s.begin, s.end);
+        FullLineAfterStem(out, false, t, a, n);
         break;
     case 3:
-        FullLineTail(out, false, t, a, n);
+        FullLineAfterStem(out, false, t, a, n);
         break;
     default:
         break;

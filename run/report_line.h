@@ -19,11 +19,13 @@ struct LoopMeasures {
 // s.output. out takes what goes to standard output, table is the trajectory
 // table: for a single structure (traj 0) the whole report goes to out and
 // table is not written; otherwise the table gets the frame's line after its
-// time (in the trajectory-table variant of the pieces) and out only "N ",
-// the stem piece and the "R " line apart from its token lists (forms 0 and
-// 1, which only a negative traj keeps). An empty line follows a single
-// structure's report unless the form is the short one (2 or 4). The stem's
-// control bytes are written \xNN (LineText).
+// time, in its table variant (the full line without the second orientation
+// flag and with the radius of gyration in place of area and perimeter, the
+// short line without the tab and the empty line), and out only "N ", the
+// stem with the bridge residues and the "R " line apart from its token lists
+// (forms 0 and 1, which only a negative traj keeps). An empty line follows a
+// single structure's report unless the form is the short one (2 or 4). The
+// stem's control bytes are written \xNN (LineText).
 void PrintFrameReport(const RunSettings& s, std::ostream& out, std::ostream& table,
                       const LoopAnalysis& a, const LoopMeasures& n);
 

@@ -35,14 +35,14 @@ std::string OutputThatIsInput(const std::string& file, const std::vector<std::st
 
 // Creating or truncating an output file that is the input would destroy the
 // input: such a run is refused before it reads or writes anything. Returns
-// -1 after ERROR(21) on standard error, else 0.
-int RefuseInputAsOutput(const std::string& file, const RunSettings& s) {
+// -1 after ERROR(21) on err (the run's standard error), else 0.
+int RefuseInputAsOutput(const std::string& file, const RunSettings& s, std::ostream& err) {
     const std::string name = OutputThatIsInput(file, RunOutputFiles(s));
     if (name.empty()) {
         return 0;
     }
-    std::cerr << "ERROR(21): Wrong arguments - the input file " << LineText(file)
-              << " is also the output file " << LineText(name) << " of this run. The end.\n";
+    err << "ERROR(21): Wrong arguments - the input file " << LineText(file)
+        << " is also the output file " << LineText(name) << " of this run. The end.\n";
     return -1;
 }
 
@@ -91,8 +91,9 @@ void PrintEmptyFrame(int type, int count, MessageSink& msg) {
 
 }  // namespace
 
-int RunSingleStructure(const std::string& file, const RunSettings& s, MessageSink& msg) {
-    if (RefuseInputAsOutput(file, s) < 0) {
+int RunSingleStructure(const std::string& file, const RunSettings& s, std::ostream& err,
+                       MessageSink& msg) {
+    if (RefuseInputAsOutput(file, s, err) < 0) {
         return -1;
     }
     bool unable = false;
@@ -300,8 +301,9 @@ void NextFrame(TrajectoryRun& r, const std::string& nextTime) {
 
 }  // namespace
 
-int RunTrajectory(const std::string& file, const RunSettings& s, MessageSink& msg) {
-    if (RefuseInputAsOutput(file, s) < 0) {
+int RunTrajectory(const std::string& file, const RunSettings& s, std::ostream& err,
+                  MessageSink& msg) {
+    if (RefuseInputAsOutput(file, s, err) < 0) {
         return -1;
     }
     TrajectoryRun r;

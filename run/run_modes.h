@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "messages.h"
 
+#include <ostream>
 #include <string>
 
 // RunSingleStructure / RunTrajectory: the two roads of a run. Return the
@@ -11,7 +12,7 @@
 // file is one of the files that the run may write (RunOutputFiles: the same
 // file, also through a link or another path; "ERROR(21): Wrong arguments -
 // the input file <file> is also the output file <name> of this run. The
-// end.\n" on standard error before anything is read or written), the input
+// end.\n" on err before anything is read or written), the input
 // file cannot be opened (ERROR(0)) or holds no chain or no known format
 // (ERROR(4)), the chain or the analysis fails, or an output file that the
 // run writes (the trajectory table, a picture or linking-number file) could
@@ -22,7 +23,9 @@
 // and table line that names the input file or an output file writes the
 // name's control bytes as \xNN (LineText), so that the name stays on its
 // line; the files themselves are created under the names' own bytes.
-int RunSingleStructure(const std::string& file, const RunSettings& s,
+// err is the run's standard error: main hands std::cerr, as it does to
+// ParseCommandLine.
+int RunSingleStructure(const std::string& file, const RunSettings& s, std::ostream& err,
                        MessageSink& msg = StandardMessages());
-int RunTrajectory(const std::string& file, const RunSettings& s,
+int RunTrajectory(const std::string& file, const RunSettings& s, std::ostream& err,
                   MessageSink& msg = StandardMessages());

@@ -4,11 +4,12 @@
 // incidence index TriangleIndex with its own functions are declared in
 // triangle_index.h.
 //
-// The steps that ask many adjacency queries come in two forms: the one named
-// by the system takes the triangle list alone and builds an incidence index
-// for the call; the form with a TriangleIndex parameter uses the caller's
-// index (which must match the list) and gives the same result. Code that
-// runs several steps on one surface builds the index once and passes it on.
+// The steps that ask many adjacency queries come in two forms of one name:
+// the plain form keeps the step's fixed argument list, takes the triangle
+// list alone and builds an incidence index for the call; the indexed form,
+// with a TriangleIndex parameter, uses the caller's index (which must match
+// the list) and gives the same result. Code that runs several steps on one
+// surface builds the index once and passes it on.
 //
 // A step that prints messages takes the sink as its last parameter, which
 // defaults to StandardMessages().

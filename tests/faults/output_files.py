@@ -22,14 +22,16 @@ MUTANTS = [
      "if (!fs::is_symlink(fs::symlink_status(file, ec)) &&\n"
      "            fs::equivalent(fs::path(file), fs::path(name), ec)) {"),
     ("refusal-dropped-single", "run/run_modes.cpp",
-     "    if (RefuseInputAsOutput(file, s) < 0) {\n        return -1;\n    }\n    bool unable",
+     "    if (RefuseInputAsOutput(file, s, err) < 0) {\n        return -1;\n    }\n    bool unable",
      "    bool unable"),
     ("refusal-dropped-trajectory", "run/run_modes.cpp",
-     "    if (RefuseInputAsOutput(file, s) < 0) {\n        return -1;\n    }\n    TrajectoryRun r;",
+     "    if (RefuseInputAsOutput(file, s, err) < 0) {\n        return -1;\n    }\n    TrajectoryRun r;",
      "    TrajectoryRun r;"),
     ("refusal-goes-on", "run/run_modes.cpp",
      "of this run. The end.\\n\";\n    return -1;",
      "of this run. The end.\\n\";\n    return 0;"),
+    ("refusal-on-the-process-standard-error", "run/run_modes.cpp",
+     "    err << \"ERROR(21): Wrong arguments", "    std::cerr << \"ERROR(21): Wrong arguments"),
     # The files that each mode writes.
     ("dummy-not-listed", "run/output_names.cpp",
      "        list.push_back(SingleStructureTableName());\n", ""),

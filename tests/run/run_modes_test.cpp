@@ -78,8 +78,8 @@ TEST_F(InScratchDirectory, FailuresAreMessagesOnTheSink) {
         std::string messages;
         const std::string out = StandardOutputOf([&] {
             messages = MessagesOf([&](MessageSink& m) {
-                status = c.trajectory ? RunTrajectory("in.txt", s, m)
-                                      : RunSingleStructure("in.txt", s, m);
+                status = c.trajectory ? RunTrajectory("in.txt", s, std::cerr, m)
+                                      : RunSingleStructure("in.txt", s, std::cerr, m);
             });
         });
         EXPECT_EQ(status, -1);
@@ -95,7 +95,8 @@ struct RunOutputs {
 
 // Runs the road of o.traj on input (whose bytes are in the file real) and
 // checks what a run whose input is one of its own outputs gives, refused
-// naming that output: ERROR(21) on standard error and nothing else; or, with
+// naming that output: ERROR(21) on the error stream that the run is handed
+// (never on the process's own standard error) and nothing else; or, with
 // refused nullptr, what a run whose input is none gives: the reader's refusal
 // of chain on the sink. Either way nothing reaches standard output, the run
 // fails and real keeps its bytes.
@@ -111,25 +112,28 @@ void ExpectInputAsOutput(const std::string& input, const std::string& real,
     s.smoothing_number = o.smoothing_number;
     int status = 0;
     std::string messages;
+    std::ostringstream errors;
     std::string err;
     const std::string out = StandardOutputOf([&] {
         err = StandardErrorOf([&] {
             messages = MessagesOf([&](MessageSink& msg) {
-                status =
-                    o.traj != 0 ? RunTrajectory(input, s, msg) : RunSingleStructure(input, s, msg);
+                status = o.traj != 0 ? RunTrajectory(input, s, errors, msg)
+                                     : RunSingleStructure(input, s, errors, msg);
             });
         });
     });
     EXPECT_EQ(status, -1);
     EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");  // the run writes to the error stream it is handed
     std::ifstream in(real);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), chain);
     if (refused != nullptr) {
-        EXPECT_EQ(err, "ERROR(21): Wrong arguments - the input file " + input +
-                           " is also the output file " + refused + " of this run. The end.\n");
+        EXPECT_EQ(errors.str(), "ERROR(21): Wrong arguments - the input file " + input +
+                                    " is also the output file " + refused +
+                                    " of this run. The end.\n");
         EXPECT_EQ(messages, "");
     } else {
-        EXPECT_EQ(err, "");
+        EXPECT_EQ(errors.str(), "");
         EXPECT_EQ(messages.substr(0, 9), o.traj != 0 ? "ERROR(4):" : "ERROR(3):");
     }
 }
@@ -223,7 +227,7 @@ TEST_F(InScratchDirectory, LineEndInTheInputNameStaysInItsHeaderLine) {
     s.output = 4;
     int status = 0;
     const std::string messages =
-        MessagesOf([&](MessageSink& m) { status = RunTrajectory("tr\nx.txt", s, m); });
+        MessagesOf([&](MessageSink& m) { status = RunTrajectory("tr\nx.txt", s, std::cerr, m); });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(messages, "");
     EXPECT_EQ(FileText("traj_tr\nx_7_16.txt"),
@@ -289,8 +293,8 @@ TEST_F(InScratchDirectory, MessagesNamingAFileEscapeItsControlBytes) {
         std::string messages;
         const std::string errors = StandardErrorOf([&] {
             messages = MessagesOf([&](MessageSink& m) {
-                status =
-                    c.trajectory ? RunTrajectory(c.input, s, m) : RunSingleStructure(c.input, s, m);
+                status = c.trajectory ? RunTrajectory(c.input, s, std::cerr, m)
+                                      : RunSingleStructure(c.input, s, std::cerr, m);
             });
         });
         EXPECT_EQ(status, -1);
