@@ -952,6 +952,121 @@ TEST(TChainRead0, FileCutAtEveryOffset) {
     EXPECT_GT(refusals, 3000);
 }
 
+// ---- trailing lines of real files ----
+
+// Lines that real files carry after their records: PDB trailer records of
+// each kind, comments, a lone "t", blank lines, CRLF line ends.
+const char* const kTrailingLines[] = {
+    "MASTER      235    0    0    8    6    0    0    6  850    1    4    9",
+    "CONECT    1    2    3    4",
+    "ANISOU    1  N   MET A   1     2406   1606   1915   -102    -23    230       N",
+    "HETATM  415  O   HOH A 101      20.000  15.000  10.000  1.00 20.00           O",
+    "REMARK 1 2 3 4 5",
+    "REMARK 350   BIOMT1   1  1.000000  0.000000  0.000000        0.00000",
+    "END",
+    "END t",
+    "END 1 2 3 4 X",
+    "TER     416      CYS A  58",
+    "TER",
+    "ENDMDL",
+    "# residues 1 2 3 4 total",
+    "# t is the time in ps",
+    "t",
+    "",
+    "\r",
+    "END\r",
+    "# residues 1 2 3 4 total\r",
+};
+
+// What a reader made of a whole input: the messages, then each frame (or
+// the chain) with its ids, coordinates and names, and how the frame ended.
+std::string ReadWhole(const std::string& content, const std::string& kind, const ScratchDir& dir) {
+    std::ostringstream out;
+    const auto write = [&out](const std::vector<ChainAtom>& chain) {
+        for (const ChainAtom& a : chain) {
+            out << a.id << ' ' << a.A.x << ' ' << a.A.y << ' ' << a.A.z << ' ' << a.ac << '\n';
+        }
+    };
+    std::vector<ChainAtom> chain;
+    if (kind == "chain") {
+        const std::string file = dir.Write("trailing.txt", content);
+        bool unable = false;
+        bool refused = false;
+        out << MessagesOf([&](MessageSink& m) { chain = ChainRead(file, unable, refused, m); })
+            << unable << refused << '\n';
+        write(chain);
+        return out.str();
+    }
+    std::istringstream in(content);
+    InputText text(in);
+    std::string timeS;
+    double time = 0;
+    std::vector<Frame> frames;
+    out << MessagesOf([&](MessageSink& m) {
+        const int type = T_ChainReadFirst(text, timeS, time, m);
+        out << type << ' ' << timeS << '\n';
+        frames = ReadAllFrames(text, type, static_cast<int>(time), 1000, m);
+    });
+    for (const Frame& f : frames) {
+        out << "frame " << f.time << ' ' << f.end << ' ' << f.failed << '\n';
+        write(f.chain);
+    }
+    return out.str();
+}
+
+// Every real file with each trailing line appended reads as without it,
+// but where a rule of its format reads the line: a lone "t" after a t
+// trajectory is a file cut after a frame's "t"; in an xyz trajectory a line
+// whose first word, where the next count belongs, is followed by three
+// numbers starts an xyz record, so that the count was too small.
+TEST(Readers, TrailingLinesOfRealFilesChangeNothing) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::filesystem::path real =
+        std::filesystem::path(LOOPSURF_SOURCE_DIR) / "tests/data/real";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(real)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".txt") {
+            continue;
+        }
+        const bool t = name.find("_t.txt") != std::string::npos;
+        const bool xyz = name.find("_xyz.txt") != std::string::npos;
+        const std::string kind = t ? "t" : (xyz ? "xyz" : "chain");
+        const std::string whole = FileText(entry.path().string());
+        const long lines = static_cast<long>(std::count(whole.begin(), whole.end(), '\n'));
+        const std::string base = ReadWhole(whole, kind, dir);
+        ASSERT_EQ(base.find("ERROR"), std::string::npos) << name;
+        ++files;
+        for (const char* line : kTrailingLines) {
+            SCOPED_TRACE(name + " + \"" + line + "\"");
+            const std::string read = ReadWhole(whole + line + "\n", kind, dir);
+            // Does an xyz record (a word, three numbers) begin the line?
+            std::istringstream words(line);
+            std::string w[4];
+            words >> w[0] >> w[1] >> w[2] >> w[3];
+            double v = 0;
+            const bool numbers = !words.fail() && WholeNumber(w[1], v) && WholeNumber(w[2], v) &&
+                                 WholeNumber(w[3], v);
+            if (t && std::string(line) == "t") {
+                EXPECT_NE(
+                    read.find("ERROR(17): Problem with data - the file ends inside the record of "
+                              "line " +
+                              std::to_string(lines + 1) + ", which lacks a word"),
+                    std::string::npos);
+            } else if (xyz && numbers) {
+                EXPECT_NE(read.find("ERROR(14): Problem with data - line " +
+                                    std::to_string(lines + 1) +
+                                    " does not begin with the next frame's atom count"),
+                          std::string::npos);
+            } else {
+                EXPECT_EQ(read, base);
+            }
+        }
+    }
+    EXPECT_EQ(files, 64);
+}
+
 // A read that fails after a record that does not read (a device error) fails
 // the frame, whatever follows: the caller says that the file could not be read.
 class FailingAfterText : public std::streambuf {
