@@ -188,4 +188,13 @@ MUTANTS = [
     ("negative-traj-forces", F, "    if (s.traj > 0) {\n        s.m = 0;", "    if (s.traj != 0) {\n        s.m = 0;"),
     ("trajout-forms-swapped", F, "s.output = (s.trajout != 0) ? 3 : 4;", "s.output = (s.trajout != 0) ? 4 : 3;"),
     ("sframe-0-forces-rings", F, "if (s.sframe > 0) {", "if (s.sframe >= 0) {"),
+
+    # ---- what the run does with a negative -cd, warned about as 1 ----
+    ("negative-cd-skips-bridge-check", "run/polygon.cpp",
+     "if (control_dist != 0 && !vp.empty()) {", "if (control_dist > 0 && !vp.empty()) {"),
+    ("negative-cd-skips-big-steps", "run/chain_checks.cpp",
+     "if (cd != 0 && max_dist > MAX_AC_DIST) {", "if (cd > 0 && max_dist > MAX_AC_DIST) {"),
+    ("negative-cd-takes-absolute-minimum", "run/chain_checks.cpp",
+     "const double min_allowed = (cd == 0) ? ABS_MIN_AC_DIST : MIN_AC_DIST;",
+     "const double min_allowed = (cd <= 0) ? ABS_MIN_AC_DIST : MIN_AC_DIST;"),
 ]
