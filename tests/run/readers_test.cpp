@@ -289,6 +289,24 @@ const ChainFileCase kChainFileCases[] = {
     {"the rest of a later id before records on its line", "1 0 0 0 A\n2 0 0 0 B 3.x 7.6 0 0 C 4 1 1 1 D\n",
      {}, "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
      "\"2 0 0 0 B 3.x 7.6 0 0 C 4 1 1 1 D\". The end.\n", true},
+    // Where the same-line check holds (a bad record that begins as one or
+    // starts inside a line), a record after it there counts only when it
+    // lies whole on that line with a name that is no number, and words of
+    // later lines count only at the start of their line.
+    {"a record named by an integer after a stray word", "1 0 0 0 A junk 2 3.8 0 0 5\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"a record named by a decimal after a stray word", "1 0 0 0 A junk 2 3.8 0 0 4.5\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"a record named by a number after a bad one that begins as a record",
+     "1 0 0 0 A\n2 x 0 0 B 3 7.6 0 0 5\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"2 x 0 0 B 3 7.6 0 0 5\". The end.\n", true},
+    {"a record after a stray word that ends on the next line", "1 0 0 0 A junk 3 7.6 0 0\nC\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"a record inside a line after a bad one that begins as a record",
+     "1 0 0 0 A\n2 x 0 0 B\nREMARK 350 1 2 3 X\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"2 x 0 0 B\". The end.\n", true},
     // The first record of the file, its id read as a floating-point number.
     {"a first record with records on its line", "1 x 0 0 A 2 3.8 0 0 B\n", {},
      "ERROR(13): Problem with data - line 1 does not read as a record, and records follow it: "
