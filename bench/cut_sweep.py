@@ -46,11 +46,14 @@ def cut_refused_chain(text, words, cut):
 
 def cut_refused_t(text, words, cut):
     """t format: "t" and a time word, then records of four words whose z
-    (possibly cut) must read whole."""
+    (possibly cut) must read whole; a "t" without its time word is a file cut
+    after it (but a first "t" that ends the input names no format at all)."""
     present = [text[b:min(e, cut)].decode("latin-1") for b, e in words if b < cut]
     k = 0
     while k < len(present):
         if present[k] == "t":
+            if k + 1 == len(present):
+                return not (k == 0 and words[0][1] >= cut)
             k += 2
             continue
         if k + 4 > len(present) or not NUMBER.match(present[k + 3]):

@@ -62,7 +62,7 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable, bool
             break;
         }
         if (f != Field::Read) {
-            if (RecordRefused(t, f, Layout::Chain, line, begins, msg)) {
+            if (RecordRefused(t, f, Layout::Chain, line, begins, starts_line, msg)) {
                 chain.clear();
                 refused = true;
             }
@@ -111,10 +111,18 @@ int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time, 
         return -1;
     }
     if (first == "t") {
-        // A missing time word leaves timeS empty; the next read ends the file.
+        // A "t" line without its time at the end of the file is a file cut
+        // short, not a trajectory of one frame without records.
+        const long t_line = FieldLine(t);
+        Mark(t, t_line);
         timeS.clear();
-        if (ReadWord(t, timeS) == Field::NotText) {
+        f = ReadWord(t, timeS);
+        if (f == Field::NotText) {
             PrintNotText(t, msg);
+            return -2;
+        }
+        if (f == Field::Missing && !ReadFailed(t)) {
+            PrintCutShort(t, t_line, msg);
             return -2;
         }
         return 0;
@@ -162,13 +170,22 @@ std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAt
         }
         if (word == "t") {
             // Input that is not text in the time word is the next frame's to
-            // report: this frame is complete.
+            // report: this frame is complete. A "t" without its time at the
+            // end of the file is a file cut short.
+            const long t_line = FieldLine(t);
+            Mark(t, t_line);
             std::string next_time;
-            ReadWord(t, next_time);
+            if (ReadWord(t, next_time) == Field::Missing && !ReadFailed(t)) {
+                PrintCutShort(t, t_line, msg);
+                end = true;
+                failed = true;
+                return std::string();
+            }
             return next_time;
         }
 
         const long line = FieldLine(t);
+        const bool starts_line = FieldStartsLine(t);
         Mark(t, line);
         ChainAtom atom;
         const bool id_reads = LeadingInt(t, word, atom.id);
@@ -191,8 +208,9 @@ std::string T_ChainRead0(InputText& file_to_read, bool& end, std::vector<ChainAt
             // it does not begin as a record and nothing readable follows it
             // (trailing lines), as a failure when records or frames follow,
             // when the file ends inside it, or when it begins as a record.
-            failed = RecordRefused(t, f, Layout::TFrame, line, BeginsAsNumber(word), msg) ||
-                     ReadFailed(t);
+            failed =
+                RecordRefused(t, f, Layout::TFrame, line, BeginsAsNumber(word), starts_line, msg) ||
+                ReadFailed(t);
             end = true;
             return std::string();
         }

@@ -37,8 +37,10 @@
 //   read as a record, and records follow it: \"<line>\". The end.\n" when a
 //   complete record follows, at the first word of a later line or after the
 //   word that failed on that word's line (there lying whole on that line,
-//   with a name that does not read as a number, so that a trailing line of
-//   numbers, a PDB MASTER line, is harmless); else, when its first word
+//   with a name that does not read as a number, and only when the record's
+//   first word begins as a number or is no line's first word: a line whose
+//   first word does not begin as a number is text, a PDB MASTER, CONECT or
+//   ANISOU line or a # comment, whatever follows on it); else, when its first word
 //   begins as a number, with "ERROR(27): Problem with data - line <n> begins
 //   as a record but does not read as one: \"<line>\". The end.\n". <n> is
 //   the line of the record's first word and <line> its text (control
@@ -75,13 +77,15 @@ std::vector<ChainAtom> ChainRead(const std::string& filename, bool& unable,
 // T_ChainReadFirst: recognises the trajectory format from the first words.
 //
 // Returns:
-//   0  t format: first word "t"; timeS = the next word (empty when missing)
+//   0  t format: first word "t"; timeS = the next word
 //   1  xyz format: second word "generated"; two more words are skipped and
 //      time = the leading base-10 digits of the first word (strtol, wrapped
 //      modulo 2^32 into an int; 0 without digits)
 //   -1 neither, or the first word (or, for the xyz test, the second) ends
 //      the input
-//   -2 the input is not text: the ERROR(18) message is printed
+//   -2 the input is refused, its message printed: not text (ERROR(18)), or
+//      a first "t" without its time word at the end of the input, a file cut
+//      short (ERROR(17) as ChainRead prints it, for the line of the "t")
 // The input is left at the first record of the first frame. A read that
 // fails ends the input; the reader prints nothing for it (InputReadFailed),
 // and the frame readers then fail their frame (failed set, -1) without a
@@ -99,7 +103,8 @@ int T_ChainReadFirst(InputText& file_to_read, std::string& timeS, double& time,
 //           a record or a "t" after it, at the start of a later line or on
 //           the line of the word that failed after it (lying whole on that
 //           line), ERROR(13); an input that ends inside a record, a missing
-//           word or a last number cut short, ERROR(17); input that is not
+//           word or a last number cut short, or the "t" that ends the frame
+//           without its time word, ERROR(17); input that is not
 //           text, ERROR(18); a record that does not read, with nothing
 //           readable after it, whose id word begins as a number, ERROR(27).
 //           Also set, without a message, when a read fails after a record

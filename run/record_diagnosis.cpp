@@ -146,7 +146,7 @@ void PrintXyzFormatError(const InputState& t, Field f, MessageSink& msg) {
     }
 }
 
-bool RecordRefused(InputState& t, Field f, Layout layout, long line, bool begins,
+bool RecordRefused(InputState& t, Field f, Layout layout, long line, bool begins, bool starts_line,
                    MessageSink& msg) {
     if (ReadFailed(t)) {
         return false;
@@ -160,15 +160,17 @@ bool RecordRefused(InputState& t, Field f, Layout layout, long line, bool begins
     const bool cut = f == Field::Bad && CutNumber(FieldText(t));
     FollowFrom from;
     from.after_line = line;
-    if (f == Field::Bad) {
+    // A line whose first word does not begin as a number is text (a PDB
+    // MASTER, CONECT or REMARK line, a # comment): the numbers on it are no
+    // records, and only later lines can hold some.
+    const bool text_line = starts_line && !begins;
+    if (f == Field::Bad && !text_line) {
         from.bad_word = words;
         from.bad_line = RecentWord(t, words).line;
     }
     if (f == Field::Missing ||
         (cut && NextWord(t) == nullptr && NotText(t) == 0 && !ReadFailed(t))) {
-        msg << "ERROR(17): Problem with data - the file ends inside the record of line " << line
-            << ", which lacks a word (is the file cut short?): \"" << MarkedLine(t)
-            << "\". The end.\n";
+        PrintCutShort(t, line, msg);
         return true;
     }
     if (RecordsFollow(t, layout, from)) {
@@ -212,4 +214,9 @@ bool CountRefused(InputState& t, long line, unsigned long long word, MessageSink
         return true;
     }
     return false;
+}
+
+void PrintCutShort(InputState& t, long line, MessageSink& msg) {
+    msg << "ERROR(17): Problem with data - the file ends inside the record of line " << line
+        << ", which lacks a word (is the file cut short?): \"" << MarkedLine(t) << "\". The end.\n";
 }

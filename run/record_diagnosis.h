@@ -20,7 +20,9 @@ enum class Layout { Chain, TFrame, Xyz };
 bool BeginsAsNumber(const std::string& w);
 
 // After a record of layout Chain or TFrame, begun on line, whose field f did
-// not read (call it right after that field, before any other word is read):
+// not read (call it right after that field, before any other word is read;
+// begins: the record's first word begins as a number; starts_line: that word
+// is the first word of its line, not a later one nor the rest of one):
 // prints why the input is refused and returns true, or returns false when
 // the input quietly ends there or a read fails (the caller says that the
 // file could not be read). The input is refused, with line <n> and the
@@ -34,7 +36,10 @@ bool BeginsAsNumber(const std::string& w);
 //   - a complete record follows, at the first word of a later line, or on the
 //     line of the word that failed after it (lying whole on that line; a
 //     chain record there only with a name that does not read as a number, so
-//     that a trailing line of numbers, a PDB MASTER line, is harmless):
+//     that a trailing line of numbers is harmless); on that line only when
+//     the record begins as a number or starts after another word of its
+//     line: a line whose first word does not begin as a number is text (a
+//     PDB MASTER, CONECT or ANISOU line, a # comment), whatever follows on it:
 //     "ERROR(13): Problem with data - line <n> does not read as a record, and
 //     records follow it: \"<line>\". The end.\n";
 //   - the record begins as one (begins: its first word begins as a number)
@@ -42,7 +47,14 @@ bool BeginsAsNumber(const std::string& w);
 //     <n> begins as a record but does not read as one: \"<line>\". The
 //     end.\n".
 // Lines that are not records after the last record (TER, END) are harmless.
-bool RecordRefused(InputState& t, Field f, Layout layout, long line, bool begins, MessageSink& msg);
+bool RecordRefused(InputState& t, Field f, Layout layout, long line, bool begins, bool starts_line,
+                   MessageSink& msg);
+
+// The end of the file inside the record begun on line, the record begun by
+// the last Mark (also a t-format "t" line without its time word): "ERROR(17):
+// Problem with data - the file ends inside the record of line <n>, which
+// lacks a word (is the file cut short?): \"<line>\". The end.\n".
+void PrintCutShort(InputState& t, long line, MessageSink& msg);
 
 // After the next frame's atom count of an xyz trajectory did not read (the
 // word of place word, on line): returns true when the input is refused for

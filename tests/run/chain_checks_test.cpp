@@ -60,6 +60,13 @@ const ControlCase kControlCases[] = {
      "ERROR(2): problem with data - dist between ids 1-2 is too big: 300 > MAX_AC_DIST = 4.2. "
      "The end.\n"},
     {"one residue passes", {0}, 1, 1, ""},
+    // -cd below 0 is warned about as 1, and checks as 1 does.
+    {"a negative distance control checks the big steps", {-7.6, -3.8, 0, 4.21, 8.0}, -1, -2,
+     "ERROR(2): problem with data - dist between ids 3-4 is too big: 4.21 > MAX_AC_DIST = 4.2. "
+     "The end.\n"},
+    {"a negative distance control checks the small steps", {-3.8, 0, 1.5, 5.3}, -1, -2,
+     "ERROR(2): problem with data - dist between ids 2-3 is too small: 1.5 < MIN_AC_DIST = 2. "
+     "The end.\n"},
 };
 // clang-format on
 

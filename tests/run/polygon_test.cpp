@@ -92,6 +92,10 @@ const SplitCase kSplitCases[] = {
      "3.3 (3.2999).\n"},
     {"no bridge check without distance control", {1, 2, 3}, {0, 5, 30}, 1, 3, 0, {1}, {3},
      {0, 5, 30}, 0, ""},
+    {"a negative distance control checks the bridge", {1, 2, 3}, {0, 5, 30}, 1, 3, -1, {1}, {}, {},
+     1,
+     "ERROR(8): There is no MOSTEK CYSTEINOWY - distance between chosen atoms is greater than "
+     "10 (30).\n"},
 };
 // clang-format on
 

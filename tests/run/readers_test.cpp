@@ -256,6 +256,71 @@ const ChainFileCase kChainFileCases[] = {
     {"lines that are not records after the last one are harmless",
      "1 0 0 0 A\n2 3.8 0 0 B\nTER\nMASTER 0 0 0 0 0 0 0 0\n\nEND\n",
      {{1, "A", 0, 0, 0}, {2, "B", 3.8, 0, 0}}, ""},
+    // A line whose first word does not begin as a number is text: whatever
+    // follows on it (numbers, words, a "t") is no record.
+    {"a comment line of numbers and a word is harmless", "1 0 0 0 A\n# residues 1 2 3 4 total\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"a PDB ANISOU line after the last record is harmless",
+     "1 0 0 0 A\nANISOU    1  N   MET A   1     2406   1606   1915   -102    -23    230       N\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"an END line with a record's words is harmless", "1 0 0 0 A\r\nEND 2 3.8 0 0 B\r\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"a text line alone is no record", "REMARK 2 3.8 0 0 B\n", {}, ""},
+    {"a text line after blank lines alone is no record", "\n \n# 2 3.8 0 0 B", {}, ""},
+    // ... but a record at the start of a later line counts, whatever its name
+    // and however many lines it spans.
+    {"a record after a text line of numbers", "1 0 0 0 A\n# residues 1 2 3 4 total\n2 3.8 0 0 B\n",
+     {}, "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"# residues 1 2 3 4 total\". The end.\n", true},
+    {"a record named by a number after a text line", "1 0 0 0 A\nTER\n2 3.8 0 0 5\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"TER\". The end.\n", true},
+    {"a record over three lines after a text line", "1 0 0 0 A\nTER\n2 3.8\n0\n0 B\n", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"TER\". The end.\n", true},
+    // A text word after a record on its line is a bad record inside the
+    // line: the records after it on that line count.
+    {"a stray word between records on one line", "1 0 0 0 A junk 2 3.8 0 0 B\n", {},
+     "ERROR(13): Problem with data - line 1 does not read as a record, and records follow it: "
+     "\"1 0 0 0 A junk 2 3.8 0 0 B\". The end.\n", true},
+    {"a MASTER word after a record on its line", "1 0 0 0 A\n2 3.8 0 0 B MASTER 3 7.6 0 0 C", {},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"2 3.8 0 0 B MASTER 3 7.6 0 0 C\". The end.\n", true},
+    {"the rest of a later id before records on its line", "1 0 0 0 A\n2 0 0 0 B 3.x 7.6 0 0 C 4 1 1 1 D\n",
+     {}, "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"2 0 0 0 B 3.x 7.6 0 0 C 4 1 1 1 D\". The end.\n", true},
+    // Where the same-line check holds (a bad record that begins as one or
+    // starts inside a line), a record after it there counts only when it
+    // lies whole on that line with a name that is no number, and words of
+    // later lines count only at the start of their line.
+    {"a record named by an integer after a stray word", "1 0 0 0 A junk 2 3.8 0 0 5\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"a record named by a decimal after a stray word", "1 0 0 0 A junk 2 3.8 0 0 4.5\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"a record named by a number after a bad one that begins as a record",
+     "1 0 0 0 A\n2 x 0 0 B 3 7.6 0 0 5\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"2 x 0 0 B 3 7.6 0 0 5\". The end.\n", true},
+    {"a record after a stray word that ends on the next line", "1 0 0 0 A junk 3 7.6 0 0\nC\n",
+     {{1, "A", 0, 0, 0}}, ""},
+    {"a record inside a line after a bad one that begins as a record",
+     "1 0 0 0 A\n2 x 0 0 B\nREMARK 350 1 2 3 X\n", {},
+     "ERROR(27): Problem with data - line 2 begins as a record but does not read as one: "
+     "\"2 x 0 0 B\". The end.\n", true},
+    // The first record of the file, its id read as a floating-point number.
+    {"a first record with records on its line", "1 x 0 0 A 2 3.8 0 0 B\n", {},
+     "ERROR(13): Problem with data - line 1 does not read as a record, and records follow it: "
+     "\"1 x 0 0 A 2 3.8 0 0 B\". The end.\n", true},
+    {"a file of one record with an insertion code", "58A 15.6 100.3 4.5 ALA\n", {},
+     "ERROR(27): Problem with data - line 1 begins as a record but does not read as one: "
+     "\"58A 15.6 100.3 4.5 ALA\". The end.\n", true},
+    {"a first record that begins with a point", ".5x 1 2 3 A\nEND\n", {},
+     "ERROR(27): Problem with data - line 1 begins as a record but does not read as one: "
+     "\".5x 1 2 3 A\". The end.\n", true},
+    // A last record that lacks only its name takes the word of a trailing
+    // line as its name.
+    {"a last record without its name before END", "7 1 2 3 CYS\n8 1 2 3\nEND\n",
+     {{7, "CYS", 1, 2, 3}, {8, "END", 1, 2, 3}}, ""},
     {"a long bad line is cut, control characters shown as ?",
      "1 0 0 0 A\nx\x01 " + std::string(100, 'y') + "\n2 3.8 0 0 B\n", {},
      "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
@@ -334,7 +399,6 @@ struct FirstCase {
 // clang-format off
 const FirstCase kFirstCases[] = {
     {"t format", "t 0.5 1 0 0 0\n", 0, "0.5", -7, "1"},
-    {"t format without a time word", "t\n", 0, "", -7, ""},
     {"t alone at the end of the file", "t", -1, "old", -7, ""},
     {"xyz format", "12 generated by x\nCA 0 0 0\n", 1, "old", 12, "CA"},
     {"xyz count without digits", "abc generated by x\n", 1, "old", 0, ""},
@@ -377,6 +441,27 @@ TEST(TChainReadFirst, MatchesTable) {
             }
             EXPECT_EQ(chain.size(), std::string(c.next_word).empty() ? 0u : 1u);
         }
+    }
+}
+
+// A first "t" without its time word, with a line end after it: the file was
+// cut right after it, no trajectory of one frame without records.
+TEST(TChainReadFirst, TimeMissingIsACut) {
+    for (const std::string content : {"t\n", "t \r\n\n", "\n\nt\t\n"}) {
+        SCOPED_TRACE(content);
+        std::istringstream in(content);
+        InputText text(in);
+        std::string timeS;
+        double time = 0;
+        const long line = content[0] == '\n' ? 3 : 1;
+        std::string shown = content.substr(line == 3 ? 2 : 0);
+        shown = shown.substr(0, shown.find_first_of("\r\n"));
+        EXPECT_EQ(MessagesOf([&](MessageSink& m) {
+                      EXPECT_EQ(T_ChainReadFirst(text, timeS, time, m), -2);
+                  }),
+                  "ERROR(17): Problem with data - the file ends inside the record of line " +
+                      std::to_string(line) + ", which lacks a word (is the file cut short?): \"" +
+                      shown + "\". The end.\n");
     }
 }
 
@@ -557,6 +642,47 @@ const TrajectoryCase kTFormatCases[] = {
      "\"7 1 2abc 4 5 6\". The end.\n"},
     {"an insertion code reads as its number", "t 0\n1 0 0 0\n58A 1 2 3\n",
      {{"", true, {{1, "", 0, 0, 0}, {58, "", 1, 2, 3}}}}, ""},
+    // A line whose first word does not begin as a number is text: whatever
+    // follows on it (numbers, a "t") is no record, nor a frame.
+    {"a comment line with a t after the last record is harmless",
+     "t 0\n1 0 0 0\n# t is the time in ps\n", {{"", true, {{1, "", 0, 0, 0}}}}, ""},
+    {"a MASTER line of numbers is harmless", "t 0\n1 0 0 0\nMASTER 0 0 0 0 0 0 0 0 25 0 1 0\r\n",
+     {{"", true, {{1, "", 0, 0, 0}}}}, ""},
+    {"an END line with a t is harmless", "t 0\n1 0 0 0\nEND t\n", {{"", true, {{1, "", 0, 0, 0}}}},
+     ""},
+    {"a text line alone is no frame", "t 0\nREMARK 1 2 3 4 t 5\n", {{"", true, {}}}, ""},
+    // ... but a record or a "t" at the start of a later line counts, however
+    // many lines the record spans; a text word after a record on its line
+    // is a bad record inside the line.
+    {"a record over lines after a text line", "t 0\n1 0 0 0\nTER\n2 1\n1\n1\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(13): Problem with data - line 3 does not read as a record, and records follow it: "
+     "\"TER\". The end.\n"},
+    {"a t line after a text line of numbers", "t 0\n1 0 0 0\nREMARK 1 2 3 4\nt 1\n1 0 0 0\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(13): Problem with data - line 3 does not read as a record, and records follow it: "
+     "\"REMARK 1 2 3 4\". The end.\n"},
+    {"a MASTER word after a record on its line", "t 0\n1 0 0 0 MASTER 2 0 0 0\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"1 0 0 0 MASTER 2 0 0 0\". The end.\n"},
+    {"the rest of a coordinate before a record on its line", "t 0\n1 0 0 0x 2 0 0 0\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(13): Problem with data - line 2 does not read as a record, and records follow it: "
+     "\"1 0 0 0x 2 0 0 0\". The end.\n"},
+    // A "t" without its time at the end of the file: the file was cut there.
+    {"a t without its time at the end", "t 0\n1 0 0 0\nt\n",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(17): Problem with data - the file ends inside the record of line 3, which lacks a "
+     "word (is the file cut short?): \"t\". The end.\n"},
+    {"a t without its time or line end, after two frames", "t 0\n1 0 0 0\nt 1\n2 0 0 0\r\nt \r\n\n",
+     {{"1", false, {{1, "", 0, 0, 0}}}, {"", true, {{2, "", 0, 0, 0}}, true}},
+     "ERROR(17): Problem with data - the file ends inside the record of line 5, which lacks a "
+     "word (is the file cut short?): \"t \". The end.\n"},
+    {"a t that ends the file after a record on its line", "t 0\n1 0 0 0 t",
+     {{"", true, {{1, "", 0, 0, 0}}, true}},
+     "ERROR(17): Problem with data - the file ends inside the record of line 2, which lacks a "
+     "word (is the file cut short?): \"1 0 0 0 t\". The end.\n"},
     {"TER and REMARK lines after the last record are harmless",
      "t 0\n1 0 0 0\nTER\nREMARK the end\n", {{"", true, {{1, "", 0, 0, 0}}}}, ""},
     {"a NUL byte fails its frame",
@@ -778,9 +904,10 @@ TEST(TChainRead0, FileCutAtEveryOffset) {
     int refusals = 0;
     for (std::size_t cut = 2; cut <= text.size(); ++cut) {
         // The frames as the words before the cut give them: a "t" and its
-        // time word (missing at the very end), then records of four words;
-        // a record whose words are not all there, or whose z is cut so that
-        // it no longer reads, ends the reading with a refusal.
+        // time word, then records of four words; a "t" without its time
+        // word, a record whose words are not all there, or whose z is cut so
+        // that it no longer reads, ends the reading with a refusal (a first
+        // "t" without its time leaves no frame at all).
         struct CutFrame {
             std::string time;
             std::vector<ChainAtom> records;
@@ -791,8 +918,11 @@ TEST(TChainRead0, FileCutAtEveryOffset) {
         while (k < words.size() && words[k].begin < cut) {
             const std::string w = Before(text, words[k], cut);
             if (w == "t") {
-                const bool timed = k + 1 < words.size() && words[k + 1].begin < cut;
-                frames.push_back({timed ? Before(text, words[k + 1], cut) : "", {}});
+                if (k + 1 == words.size() || words[k + 1].begin >= cut) {
+                    message = CutMessage(text, words[k].begin, cut);
+                    break;
+                }
+                frames.push_back({Before(text, words[k + 1], cut), {}});
                 k += 2;
                 continue;
             }
@@ -816,9 +946,10 @@ TEST(TChainRead0, FileCutAtEveryOffset) {
         double time = 0;
         std::ostringstream said;
         const int type = T_ChainReadFirst(input, timeS, time, said);
-        const std::vector<Frame> read = ReadAllFrames(input, 0, 0, 10, said);
-        bool same = type == 0 && said.str() == message && timeS == frames[0].time &&
-                    read.size() == frames.size();
+        const std::vector<Frame> read =
+            type == 0 ? ReadAllFrames(input, 0, 0, 10, said) : std::vector<Frame>();
+        bool same = type == (frames.empty() ? -2 : 0) && said.str() == message &&
+                    (frames.empty() || timeS == frames[0].time) && read.size() == frames.size();
         for (std::size_t f = 0; same && f < read.size(); ++f) {
             const bool last = f + 1 == read.size();
             same = read[f].time == (last ? "" : frames[f + 1].time) && read[f].end == last &&
@@ -830,12 +961,128 @@ TEST(TChainRead0, FileCutAtEveryOffset) {
             ADD_FAILURE() << "cut at " << cut << ": " << read.size() << " frames, the last of "
                           << (read.empty() ? 0 : read.back().chain.size()) << " records, said \""
                           << said.str() << "\", expected " << frames.size()
-                          << " frames, the last of " << frames.back().records.size()
+                          << " frames, the last of "
+                          << (frames.empty() ? 0 : frames.back().records.size())
                           << " records, and \"" << message << "\"";
         }
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(refusals, 3000);
+}
+
+// ---- trailing lines of real files ----
+
+// Lines that real files carry after their records: PDB trailer records of
+// each kind, comments, a lone "t", blank lines, CRLF line ends.
+const char* const kTrailingLines[] = {
+    "MASTER      235    0    0    8    6    0    0    6  850    1    4    9",
+    "CONECT    1    2    3    4",
+    "ANISOU    1  N   MET A   1     2406   1606   1915   -102    -23    230       N",
+    "HETATM  415  O   HOH A 101      20.000  15.000  10.000  1.00 20.00           O",
+    "REMARK 1 2 3 4 5",
+    "REMARK 350   BIOMT1   1  1.000000  0.000000  0.000000        0.00000",
+    "END",
+    "END t",
+    "END 1 2 3 4 X",
+    "TER     416      CYS A  58",
+    "TER",
+    "ENDMDL",
+    "# residues 1 2 3 4 total",
+    "# t is the time in ps",
+    "t",
+    "",
+    "\r",
+    "END\r",
+    "# residues 1 2 3 4 total\r",
+};
+
+// What a reader made of a whole input: the messages, then each frame (or
+// the chain) with its ids, coordinates and names, and how the frame ended.
+std::string ReadWhole(const std::string& content, const std::string& kind, const ScratchDir& dir) {
+    std::ostringstream out;
+    const auto write = [&out](const std::vector<ChainAtom>& chain) {
+        for (const ChainAtom& a : chain) {
+            out << a.id << ' ' << a.A.x << ' ' << a.A.y << ' ' << a.A.z << ' ' << a.ac << '\n';
+        }
+    };
+    std::vector<ChainAtom> chain;
+    if (kind == "chain") {
+        const std::string file = dir.Write("trailing.txt", content);
+        bool unable = false;
+        bool refused = false;
+        out << MessagesOf([&](MessageSink& m) { chain = ChainRead(file, unable, refused, m); })
+            << unable << refused << '\n';
+        write(chain);
+        return out.str();
+    }
+    std::istringstream in(content);
+    InputText text(in);
+    std::string timeS;
+    double time = 0;
+    std::vector<Frame> frames;
+    out << MessagesOf([&](MessageSink& m) {
+        const int type = T_ChainReadFirst(text, timeS, time, m);
+        out << type << ' ' << timeS << '\n';
+        frames = ReadAllFrames(text, type, static_cast<int>(time), 1000, m);
+    });
+    for (const Frame& f : frames) {
+        out << "frame " << f.time << ' ' << f.end << ' ' << f.failed << '\n';
+        write(f.chain);
+    }
+    return out.str();
+}
+
+// Every real file with each trailing line appended reads as without it,
+// but where a rule of its format reads the line: a lone "t" after a t
+// trajectory is a file cut after a frame's "t"; in an xyz trajectory a line
+// whose first word, where the next count belongs, is followed by three
+// numbers starts an xyz record, so that the count was too small.
+TEST(Readers, TrailingLinesOfRealFilesChangeNothing) {
+    ScratchDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::filesystem::path real =
+        std::filesystem::path(LOOPSURF_SOURCE_DIR) / "tests/data/real";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(real)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".txt") {
+            continue;
+        }
+        const bool t = name.find("_t.txt") != std::string::npos;
+        const bool xyz = name.find("_xyz.txt") != std::string::npos;
+        const std::string kind = t ? "t" : (xyz ? "xyz" : "chain");
+        const std::string whole = FileText(entry.path().string());
+        const long lines = static_cast<long>(std::count(whole.begin(), whole.end(), '\n'));
+        const std::string base = ReadWhole(whole, kind, dir);
+        ASSERT_EQ(base.find("ERROR"), std::string::npos) << name;
+        ++files;
+        for (const char* line : kTrailingLines) {
+            SCOPED_TRACE(name + " + \"" + line + "\"");
+            const std::string read = ReadWhole(whole + line + "\n", kind, dir);
+            // Does an xyz record (a word, three numbers) begin the line?
+            std::istringstream words(line);
+            std::string w[4];
+            words >> w[0] >> w[1] >> w[2] >> w[3];
+            double v = 0;
+            const bool numbers = !words.fail() && WholeNumber(w[1], v) && WholeNumber(w[2], v) &&
+                                 WholeNumber(w[3], v);
+            if (t && std::string(line) == "t") {
+                EXPECT_NE(
+                    read.find("ERROR(17): Problem with data - the file ends inside the record of "
+                              "line " +
+                              std::to_string(lines + 1) + ", which lacks a word"),
+                    std::string::npos);
+            } else if (xyz && numbers) {
+                EXPECT_NE(read.find("ERROR(14): Problem with data - line " +
+                                    std::to_string(lines + 1) +
+                                    " does not begin with the next frame's atom count"),
+                          std::string::npos);
+            } else {
+                EXPECT_EQ(read, base);
+            }
+        }
+    }
+    EXPECT_EQ(files, 64);
 }
 
 // A read that fails after a record that does not read (a device error) fails

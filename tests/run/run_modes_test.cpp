@@ -242,6 +242,59 @@ TEST_F(InScratchDirectory, LineEndInTheInputNameStaysInItsHeaderLine) {
               "1\t1 0 | -3 | | L-1N\n");
 }
 
+// kThreadedFrame with the time word time and the last residue numbered 22.
+std::string RenumberedFrame(const std::string& time) {
+    std::string f = kThreadedFrame;
+    f.replace(f.find("t 1\n"), 4, "t " + time + "\n");
+    f.replace(f.find("\n21 "), 4, "\n22 ");
+    return f;
+}
+
+// The first frame that holds records gives the residue numbers that every
+// analysed frame must have, also when -step skips it; a frame without records
+// gives none. Values of the 0/1 options below 0 act as 1 and the table says so.
+TEST_F(InScratchDirectory, TrajectoryReferenceAndSettings) {
+    struct Case {
+        const char* name;
+        std::string content;
+        int step, control_dist, trajout;
+        const char* frame_lines;  // the table after its header
+        const char* header;       // a header line the table must hold
+    };
+    const std::string frame = kThreadedFrame;
+    const std::string again = std::string(kThreadedFrame).replace(0, 4, "t 2\n");
+    const Case cases[] = {
+        {"a skipped first frame gives the numbers", frame + RenumberedFrame("2"), 2, 1, 0,
+         "2\tERROR\n", "#Checked distances in the chain: True\n"},
+        {"an empty first frame gives none", "t 0\n" + RenumberedFrame("1") + again, 1, 1, 0,
+         "0\tERROR\n1\t1 0 | -3 | | L-1N\n2\tERROR\n", "#More detailed output: False\n"},
+        {"an empty skipped frame gives none", "t 0\n" + frame + RenumberedFrame("2"), 2, 1, 0,
+         "1\t1 0 | -3 | | L-1N\n", "#More detailed output: False\n"},
+        {"negative -cd and -trajout act as 1", frame, 1, -1, -1, "1\t1 0 | -3 | | L-1N\n",
+         "#More detailed output: True\n#Checked distances in the chain: True\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream("ref.txt") << c.content;
+        RunSettings s;
+        s.begin = 7;
+        s.end = 16;
+        s.protein = "ref_7_16";
+        s.traj = 1;
+        s.output = 4;
+        s.step = c.step;
+        s.control_dist = c.control_dist;
+        s.trajout = c.trajout;
+        int status = 0;
+        MessagesOf([&](MessageSink& m) { status = RunTrajectory("ref.txt", s, m); });
+        EXPECT_EQ(status, 0);
+        const std::string table = FileText("traj_ref_7_16.txt");
+        const std::size_t body = table.find("\n", table.rfind("#Minimal")) + 1;
+        EXPECT_EQ(table.substr(body), c.frame_lines);
+        EXPECT_NE(table.find(c.header), std::string::npos);
+    }
+}
+
 struct NamedFailureCase {
     const char* name;
     bool trajectory;
