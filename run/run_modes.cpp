@@ -200,12 +200,13 @@ int OpenTrajectory(const std::string& file, TrajectoryRun& r, MessageSink& msg) 
 
 // Creates the table tableName and writes its first header lines, the second
 // one up to the residue numbers that the first frame gives. Returns 0, or -1
-// after naming the table on standard error when it cannot be created.
-int OpenTable(const std::string& file, const std::string& tableName, std::ofstream& table) {
+// after naming the table on err when it cannot be created.
+int OpenTable(const std::string& file, const std::string& tableName, std::ofstream& table,
+              std::ostream& err) {
     errno = 0;
     table.open(tableName);
     if (!table.is_open()) {
-        PrintCannotWrite(tableName, errno, std::cerr);
+        PrintCannotWrite(tableName, errno, err);
         return -1;
     }
     // Control bytes of the path are escaped, so that every header line
@@ -241,14 +242,14 @@ FrameRead ReadFrame(TrajectoryRun& r, MessageSink& msg) {
 // The file does not read from the frame read now on: its line says so,
 // whether or not the step would analyse it, and the run ends. Returns -1.
 int EndAtUnreadableFrame(const std::string& file, const TrajectoryRun& r, std::ofstream& table,
-                         const std::string& tableName, MessageSink& msg) {
+                         const std::string& tableName, std::ostream& err, MessageSink& msg) {
     if (InputReadFailed(r.text)) {
         PrintCannotOpen(file, msg);
     }
     WriteTimePrefix(table, r.type, r.timeS, r.time);
     table << "ERROR" << std::endl;
     msg << "ERROR(22): Coś pochrzanionego przy czytaniu trajektorii.\n";
-    CloseOutput(table, tableName, std::cerr);
+    CloseOutput(table, tableName, err);
     return -1;
 }
 
@@ -314,7 +315,7 @@ int RunTrajectory(const std::string& file, const RunSettings& s, std::ostream& e
     // read at all.
     const std::string tableName = TrajectoryTableName(s.protein);
     std::ofstream table;
-    if (OpenTable(file, tableName, table) < 0) {
+    if (OpenTable(file, tableName, table, err) < 0) {
         return -1;
     }
     while (!r.stop) {
@@ -323,7 +324,7 @@ int RunTrajectory(const std::string& file, const RunSettings& s, std::ostream& e
             FinishTableHeader(table, r.allchain, s);
         }
         if (f.failed) {
-            return EndAtUnreadableFrame(file, r, table, tableName, msg);
+            return EndAtUnreadableFrame(file, r, table, tableName, err, msg);
         }
         KeepReferenceIds(r);
         if (r.which_step == s.step) {
@@ -334,7 +335,7 @@ int RunTrajectory(const std::string& file, const RunSettings& s, std::ostream& e
     }
     // A table that could not be written to the end (a full disk) fails the
     // run, as does a lost picture file.
-    if (CloseOutput(table, tableName, std::cerr) < 0 || r.lost) {
+    if (CloseOutput(table, tableName, err) < 0 || r.lost) {
         return -1;
     }
     return 0;

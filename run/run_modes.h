@@ -17,8 +17,9 @@
 // (ERROR(4)), the chain or the analysis fails, or an output file that the
 // run writes (the trajectory table, a picture or linking-number file) could
 // not be created or written to the end. Such a file is named on standard
-// error and the run goes on with the rest, except for a trajectory table that
-// cannot be created: the run then ends before any frame is read. The empty
+// error (the trajectory table on err) and the run goes on with the rest,
+// except for a trajectory table that cannot be created: the run then ends
+// before any frame is read. The empty
 // "niewaznypliczek.txt" of a single structure is not checked. Every message
 // and table line that names the input file or an output file writes the
 // name's control bytes as \xNN (LineText), so that the name stays on its

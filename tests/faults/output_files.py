@@ -127,4 +127,7 @@ MUTANTS = [
     ("removed-picture-not-lost", "run/output_files.cpp",
      "    PrintNotMade(name, reason, errors);\n    return 1;\n}",
      "    PrintNotMade(name, reason, errors);\n    return 0;\n}"),
+    ("table-refusal-on-process-stderr", "run/run_modes.cpp",
+     "        PrintCannotWrite(tableName, errno, err);",
+     "        PrintCannotWrite(tableName, errno, std::cerr);"),
 ]

@@ -286,7 +286,7 @@ TEST_F(InScratchDirectory, TrajectoryReferenceAndSettings) {
         s.control_dist = c.control_dist;
         s.trajout = c.trajout;
         int status = 0;
-        MessagesOf([&](MessageSink& m) { status = RunTrajectory("ref.txt", s, m); });
+        MessagesOf([&](MessageSink& m) { status = RunTrajectory("ref.txt", s, std::cerr, m); });
         EXPECT_EQ(status, 0);
         const std::string table = FileText("traj_ref_7_16.txt");
         const std::size_t body = table.find("\n", table.rfind("#Minimal")) + 1;
@@ -303,7 +303,7 @@ struct NamedFailureCase {
     const char* stem;
     const char* in_the_way;  // a directory of this name, or nullptr
     const char* messages;
-    const char* errors;  // standard error
+    const char* errors;  // the error stream that the run is handed
 };
 
 // clang-format off
@@ -344,15 +344,17 @@ TEST_F(InScratchDirectory, MessagesNamingAFileEscapeItsControlBytes) {
         s.traj = c.trajectory ? 1 : 0;
         int status = 0;
         std::string messages;
-        const std::string errors = StandardErrorOf([&] {
+        std::ostringstream errors;
+        const std::string stray = StandardErrorOf([&] {
             messages = MessagesOf([&](MessageSink& m) {
-                status = c.trajectory ? RunTrajectory(c.input, s, std::cerr, m)
-                                      : RunSingleStructure(c.input, s, std::cerr, m);
+                status = c.trajectory ? RunTrajectory(c.input, s, errors, m)
+                                      : RunSingleStructure(c.input, s, errors, m);
             });
         });
         EXPECT_EQ(status, -1);
         EXPECT_EQ(messages, c.messages);
-        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(errors.str(), c.errors);
+        EXPECT_EQ(stray, "");  // the run writes to the error stream it is handed
     }
 }
 
