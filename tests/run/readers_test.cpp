@@ -1,6 +1,7 @@
 // Tests of the chain-file reader and the two trajectory frame readers, bad input included.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "messages_of.h"
+#include "scratch_directory.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,38 +19,6 @@
 #include <vector>
 
 namespace {
-
-// A scratch directory removed with everything in it when the test ends.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "loopsurf-run-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    // Writes content byte for byte into a file of this directory; returns its path.
-    std::string Write(const std::string& name, const std::string& content) const {
-        const std::string file = path_ + "/" + name;
-        std::ofstream out(file, std::ios::binary);
-        out << content;
-        return file;
-    }
-    const std::string& path() const {
-        return path_;
-    }
-
-  private:
-    std::string path_;
-};
 
 struct Expected {
     int id;
@@ -338,7 +307,7 @@ const ChainFileCase kChainFileCases[] = {
 // clang-format on
 
 TEST(ChainRead, MatchesTable) {
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     ASSERT_FALSE(dir.path().empty());
     int n = 0;
     for (const ChainFileCase& c : kChainFileCases) {
@@ -356,7 +325,7 @@ TEST(ChainRead, MatchesTable) {
 }
 
 TEST(ChainRead, MissingFileSetsUnableQuietly) {
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     bool unable = false;
     std::vector<ChainAtom> chain;
     EXPECT_EQ(MessagesOf([&](MessageSink& m) {
@@ -370,7 +339,7 @@ TEST(ChainRead, MissingFileSetsUnableQuietly) {
 TEST(ChainRead, DirectoryIsUnreadableQuietly) {
     // Opening a directory works, reading it fails: the file cannot be read,
     // which the caller reports as a file it cannot open.
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     bool unable = false;
     bool refused = true;
     EXPECT_EQ(MessagesOf([&](MessageSink& m) { ChainRead(dir.path(), unable, refused, m); }), "");
@@ -845,7 +814,7 @@ TEST(ChainRead, FileCutAtEveryOffset) {
     const std::string text = FileText(std::string(LOOPSURF_SOURCE_DIR) + "/examples/2ptc_I.txt");
     const std::vector<Span> words = WordSpans(text);
     ASSERT_EQ(words.size(), 58u * 5);
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     ASSERT_FALSE(dir.path().empty());
     int wrong = 0;
     int refusals = 0;
@@ -998,7 +967,8 @@ const char* const kTrailingLines[] = {
 
 // What a reader made of a whole input: the messages, then each frame (or
 // the chain) with its ids, coordinates and names, and how the frame ended.
-std::string ReadWhole(const std::string& content, const std::string& kind, const ScratchDir& dir) {
+std::string ReadWhole(const std::string& content, const std::string& kind,
+                      const ScratchDirectory& dir) {
     std::ostringstream out;
     const auto write = [&out](const std::vector<ChainAtom>& chain) {
         for (const ChainAtom& a : chain) {
@@ -1038,7 +1008,7 @@ std::string ReadWhole(const std::string& content, const std::string& kind, const
 // whose first word, where the next count belongs, is followed by three
 // numbers starts an xyz record, so that the count was too small.
 TEST(Readers, TrailingLinesOfRealFilesChangeNothing) {
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     ASSERT_FALSE(dir.path().empty());
     const std::filesystem::path real =
         std::filesystem::path(LOOPSURF_SOURCE_DIR) / "tests/data/real";
@@ -1150,7 +1120,7 @@ std::string Garbage(std::size_t size, std::uint64_t seed) {
 }
 
 TEST(Readers, SurviveBadFiles) {
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     ASSERT_FALSE(dir.path().empty());
     const std::size_t kMega = 1 << 20;
     const std::string digits(kMega, '7');
@@ -1203,7 +1173,7 @@ TEST(Readers, SurviveBadFiles) {
 }
 
 TEST(Readers, WordOfMaxLengthIsKeptLongerOneIsNotText) {
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     const std::string longest(MAX_WORD_LENGTH, 'Q');
     bool unable = true;
     const std::vector<ChainAtom> chain =
@@ -1222,7 +1192,7 @@ TEST(Readers, WordOfMaxLengthIsKeptLongerOneIsNotText) {
 // The input is read in blocks of 64 KiB: where a block ends must change
 // neither the numbers read nor the line that a message names and shows.
 TEST(Readers, BlockBoundariesChangeNothing) {
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     ASSERT_FALSE(dir.path().empty());
     std::string records;
     int n = 0;
@@ -1283,7 +1253,7 @@ TEST(Readers, BlockBoundariesChangeNothing) {
 // A word and a line that lie across block edges: a word is judged by its
 // length in all blocks, a line is shown from its beginning in an earlier one.
 TEST(Readers, WordsAndLinesAcrossBlockEdges) {
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     ASSERT_FALSE(dir.path().empty());
     const std::size_t kBlockSize = 65536;
     // A name with half its bytes in each of the first two blocks.
@@ -1357,7 +1327,7 @@ bool SameBits(double a, double b) {
 }
 
 TEST(ChainRead, NumbersReadAsByAStreamExtraction) {
-    ScratchDir dir;
+    const ScratchDirectory dir("readers");
     ASSERT_FALSE(dir.path().empty());
     const std::vector<std::string> words = {"0",
                                             "-0",
