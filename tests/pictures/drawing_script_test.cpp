@@ -3,12 +3,12 @@
 // real scripts run by Debian's python3 with cairo.
 #include "pictures.h"
 #include "planar_fixtures.h"
+#include "scratch_directory.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -179,13 +179,6 @@ TEST(PrintBariToPySvg, LayoutNotCoveringTheSurfaceWritesNothing) {
     }
 }
 
-// A scratch directory for one test, removed by the test.
-std::string ScratchDir() {
-    std::string pattern = "drawing_script_XXXXXX";
-    const char* made = mkdtemp(&pattern[0]);
-    return made == nullptr ? std::string() : std::string(made);
-}
-
 // Runs the drawing script of a real surface with Debian's python3 and cairo
 // and checks the SVG picture it draws: 320 by 256 (cairo writes pt).
 TEST(PrintBariToPySvg, RealScriptsDrawTheirPictureWithCairo) {
@@ -194,7 +187,8 @@ TEST(PrintBariToPySvg, RealScriptsDrawTheirPictureWithCairo) {
     const std::string stems[] = {"2ptc_I_30_51", "it's\\here"};
     for (const std::string& stem : stems) {
         SCOPED_TRACE(stem);
-        const std::string dir = ScratchDir();
+        const ScratchDirectory scratch("drawing_script");
+        const std::string& dir = scratch.path();
         ASSERT_FALSE(dir.empty());
         {
             std::ofstream f(dir + "/script.py");
@@ -210,8 +204,6 @@ TEST(PrintBariToPySvg, RealScriptsDrawTheirPictureWithCairo) {
         text << svg.rdbuf();
         EXPECT_TRUE(std::regex_search(text.str(), std::regex("width=\"320(pt|px)?\"")));
         EXPECT_TRUE(std::regex_search(text.str(), std::regex("height=\"256(pt|px)?\"")));
-        const std::string clean = "rm -rf " + dir;
-        EXPECT_EQ(std::system(clean.c_str()), 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "loop_analysis.h"
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "mathematica_check.h"
+#include "scratch_directory.h"
 #include "stream_capture.h"
 
 #include <cctype>
@@ -24,22 +25,15 @@ namespace fs = std::filesystem;
 // The directories of one test, removed with everything in them at its end.
 class WriteToFilesTest : public testing::Test {
   protected:
-    ~WriteToFilesTest() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
     // A fresh, empty directory (with a trailing '/') for one call.
     std::string FreshDirectory() {
-        const fs::path dir = root_ / std::to_string(++count_);
+        const fs::path dir = fs::path(root_.path()) / std::to_string(++count_);
         fs::create_directories(dir);
         return dir.string() + "/";
     }
 
   private:
-    fs::path root_ = fs::current_path() /
-                     ("output_files_" +
-                      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ScratchDirectory root_{"output_files"};
     int count_ = 0;
 };
 

@@ -2,6 +2,7 @@
 // absurd input, and the long-parameter-list forms against the settings forms the run calls.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "messages_of.h"
+#include "scratch_directory.h"
 #include "stream_capture.h"
 
 #include <cmath>
@@ -21,21 +22,15 @@ namespace fs = std::filesystem;
 // file it left there, by name.
 template <class Statement>
 std::map<std::string, std::string> FilesLeftBy(const std::string& name, Statement&& statement) {
-    const fs::path before = fs::current_path();
-    const fs::path dir = before / ("pipeline_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
+    const ScratchWorkingDirectory here("pipeline_" + name);
     statement();
-    fs::current_path(before);
     std::map<std::string, std::string> files;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+    for (const fs::directory_entry& e : fs::directory_iterator(".")) {
         std::ifstream in(e.path());
         std::ostringstream text;
         text << in.rdbuf();
         files[e.path().filename().string()] = text.str();
     }
-    fs::remove_all(dir);
     return files;
 }
 

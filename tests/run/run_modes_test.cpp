@@ -2,6 +2,7 @@
 // that the run passes, and nothing of them reaches standard output.
 #include "main_atan_zOgonem_zOrientacja_Varen130715.h"
 #include "messages_of.h"
+#include "scratch_directory.h"
 #include "stream_capture.h"
 
 #include <algorithm>
@@ -20,23 +21,8 @@ namespace fs = std::filesystem;
 
 // A fresh working directory for one test, left and removed at its end.
 class InScratchDirectory : public testing::Test {
-  protected:
-    InScratchDirectory() {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-    ~InScratchDirectory() override {
-        fs::current_path(before_);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
   private:
-    fs::path before_ = fs::current_path();
-    fs::path dir_ =
-        before_ /
-        ("run_modes_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ScratchWorkingDirectory here_{"run_modes"};
 };
 
 struct FailureCase {

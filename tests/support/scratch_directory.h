@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -33,6 +34,14 @@ class ScratchDirectory {
     const std::string& path() const {
         return path_;
     }
+    // Writes content byte for byte into a file of this directory; returns
+    // the file's path.
+    std::string Write(const std::string& name, const std::string& content) const {
+        const std::string file = path_ + "/" + name;
+        std::ofstream out(file, std::ios::binary);
+        out << content;
+        return file;
+    }
     void Keep() {
         keep_ = true;
     }
@@ -40,4 +49,25 @@ class ScratchDirectory {
   private:
     std::string path_;
     bool keep_ = false;
+};
+
+// A fresh ScratchDirectory made the working directory for the life of this
+// object: the working directory is set back, and then the directory removed,
+// at the end of its scope. Throws when the directory could not be made or
+// entered, so that no test runs in the shared working directory instead.
+class ScratchWorkingDirectory {
+  public:
+    explicit ScratchWorkingDirectory(const std::string& prefix) : dir_(prefix) {
+        std::filesystem::current_path(dir_.path());
+    }
+    ~ScratchWorkingDirectory() {
+        std::error_code ignored;
+        std::filesystem::current_path(before_, ignored);
+    }
+    ScratchWorkingDirectory(const ScratchWorkingDirectory&) = delete;
+    ScratchWorkingDirectory& operator=(const ScratchWorkingDirectory&) = delete;
+
+  private:
+    std::filesystem::path before_ = std::filesystem::current_path();
+    ScratchDirectory dir_;
 };
