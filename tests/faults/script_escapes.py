@@ -78,6 +78,6 @@ MUTANTS = [
     ("viewer-letter-tilde-as-x", "run/output_files.cpp",
      "return c >= 0x20 && c < 0x7f ? ch : 'X';", "return c >= 0x20 && c < 0x7e ? ch : 'X';"),
     ("vmd-script-gets-raw-letter", "run/output_files.cpp",
-     "PrintTrianglesTCL_Rainbow(VP, VT, N, endbridge, id0, id1, vi1, letter, f);",
-     "PrintTrianglesTCL_Rainbow(VP, VT, N, endbridge, id0, id1, vi1, ch, f);"),
+     "PrintTrianglesTCL_Rainbow(s.VP, s.VT, s.N, s.endbridge, id0, id1, s.crossings, w.letter, f);",
+     "PrintTrianglesTCL_Rainbow(s.VP, s.VT, s.N, s.endbridge, id0, id1, s.crossings, w.scene.ch, f);"),
 ]
